@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class Cursor { StandardPointer, FingerPointer };
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class TextInputStream;
+class TextOutputStream;
+
+// An item of the file system: a file or a folder that may or may not exist.
+class FolderItem {
+ public:
+  explicit FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Exists() const;
+  bool Directory() const;
+  // The item of that name in this folder; nullptr when no such item can be formed (this
+  // item is no folder, or the name is no plain file name).
+  std::shared_ptr<FolderItem> Child(const std::string& name) const;
+  // nullptr when the item cannot be opened as a text file.
+  std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+  // Creates or replaces the file; nullptr when it cannot be created. The old file stays
+  // as it was until the new one has been written whole and closed.
+  std::unique_ptr<TextOutputStream> CreateTextFile() const;
+  // Type and creator codes have no meaning on this platform.
+  void MacCreator(const std::string&) {}
+  void MacType(const std::string&) {}
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The user's preferences folder and application-support folder (the XDG config and data
+// folders); nullptr when the platform gives none.
+std::shared_ptr<FolderItem> PreferencesFolder();
+std::shared_ptr<FolderItem> ApplicationSupportFolder();
+
+// Reads a text file line by line. Lines end in "\n", "\r\n" or "\r". Reading stops at a
+// limit, so a huge or endless file cannot stall the reader.
+class TextInputStream {
+ public:
+  static constexpr std::size_t kDefaultLimit = 64 * 1024;
+
+  explicit TextInputStream(std::ifstream in, std::size_t limit = kDefaultLimit)
+      : in_(std::move(in)), remaining_(limit) {}
+  // The text up to the next line end, without it.
+  std::string ReadLine();
+  bool EndOfFile();
+  void Close() { in_.close(); }
+
+ private:
+  int Next();
+  int Peek();
+
+  std::ifstream in_;
+  std::size_t remaining_;
+};
+
+// Writes a text file into a temporary beside it and puts it in place on Close.
+class TextOutputStream {
+ public:
+  TextOutputStream(std::filesystem::path target, std::filesystem::path temporary, std::ofstream out)
+      : target_(std::move(target)), temporary_(std::move(temporary)), out_(std::move(out)) {}
+  ~TextOutputStream();
+  void Write(const std::string& text) { out_ << text; }
+  // True when the file now holds everything written.
+  bool Close();
+
+ private:
+  std::filesystem::path target_, temporary_;
+  std::ofstream out_;
+  bool closed_ = false;
+};
+
+}  // namespace platform
