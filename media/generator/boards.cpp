@@ -1,0 +1,169 @@
+#include "boards.h"
+
+#include "palette.h"
+#include "scenery.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr qreal kWidth = 1000;
+constexpr qreal kHeight = 700;
+const QRectF kWhole(0, 0, kWidth, kHeight);
+
+void DesertAtNoon(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(186, 224, 244)}, {0.55, QColor(232, 244, 248)}});
+  PaintSun(p, QPointF(870, 96), 42, QColor(255, 244, 190), QColor(255, 236, 150, 150));
+  PaintCloud(p, QPointF(560, 90), 170, QColor(255, 255, 255));
+  PaintCloud(p, QPointF(250, 190), 120, QColor(252, 252, 255));
+  PaintRidge(p, {{0, 340}, {60, 336}, {90, 300}, {230, 296}, {260, 336}, {470, 340}, {500, 310},
+                 {560, 306}, {590, 338}, {760, 334}, {800, 286}, {930, 282}, {960, 330}, {1000, 334}},
+             400, QColor(214, 160, 150), QColor(228, 190, 170));
+  PaintRollingGround(p, kWidth, 392, 14, 0.3, kHeight, palette::kSand, palette::kDune);
+  PaintRollingGround(p, kWidth, 540, 24, 2.1, kHeight, palette::kDune, QColor(206, 156, 98));
+  Speckle(p, QRectF(0, 420, kWidth, 280), 260, QColor(170, 120, 70, 150), 11);
+  PaintSaguaro(p, QPointF(620, 440), 80, palette::kCactus);
+  PaintSaguaro(p, QPointF(92, 650), 250, palette::kCactus);
+  PaintSaguaro(p, QPointF(925, 610), 200, palette::kCactus);
+  PaintPricklyPear(p, QPointF(320, 672), 70, palette::kCactus);
+  PaintRock(p, QPointF(760, 676), 110, 50, QColor(176, 120, 86));
+  PaintRock(p, QPointF(430, 470), 50, 22, QColor(190, 140, 100));
+  PaintTumbleweed(p, QPointF(540, 620), 30, QColor(150, 110, 60), 3);
+}
+
+void RedMesas(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(252, 232, 204)}, {0.5, QColor(255, 244, 222)}});
+  PaintCloud(p, QPointF(620, 80), 150, QColor(255, 250, 244));
+  PaintRidge(p, {{0, 250}, {40, 214}, {330, 208}, {372, 280}, {420, 330}, {520, 330}, {540, 250},
+                 {556, 232}, {640, 232}, {656, 262}, {690, 300}, {720, 196}, {980, 190}, {1000, 220}},
+             460, QColor(214, 98, 56), QColor(170, 70, 40));
+  // The bands of rock that give a mesa its layers.
+  p.setPen(QPen(QColor(140, 52, 30, 90), 5));
+  for (qreal y : {262.0, 300.0, 344.0, 392.0}) p.drawLine(QPointF(0, y), QPointF(kWidth, y + 4));
+  PaintRollingGround(p, kWidth, 440, 12, 1.2, kHeight, palette::kSand, QColor(222, 170, 110));
+  Speckle(p, QRectF(0, 450, kWidth, 250), 300, QColor(160, 100, 60, 140), 21);
+  for (QPointF at : {QPointF(160, 560), QPointF(470, 640), QPointF(820, 590), QPointF(660, 500)})
+    PaintBush(p, at, 60, palette::kSage);
+  PaintRock(p, QPointF(300, 680), 140, 60, QColor(190, 100, 64));
+  PaintRock(p, QPointF(930, 676), 100, 46, QColor(180, 96, 60));
+  PaintPricklyPear(p, QPointF(60, 690), 60, palette::kCactus);
+}
+
+void Ranch(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(190, 226, 246)}, {0.5, QColor(236, 246, 250)}});
+  PaintCloud(p, QPointF(340, 140), 160, QColor(255, 255, 255));
+  PaintCloud(p, QPointF(760, 80), 200, QColor(255, 255, 255));
+  PaintRollingGround(p, kWidth, 330, 22, 0.8, kHeight, QColor(176, 190, 120), QColor(160, 176, 96));
+  PaintBarn(p, QRectF(640, 300, 170, 100), QColor(190, 56, 40));
+  PaintWindmill(p, QPointF(190, 420), 190, QColor(110, 90, 76));
+  PaintRollingGround(p, kWidth, 420, 16, 2.6, kHeight, palette::kGrassGold, QColor(176, 160, 80));
+  Speckle(p, QRectF(0, 440, kWidth, 260), 280, QColor(120, 130, 60, 150), 31);
+  PaintFence(p, 640, 0, kWidth, 70, palette::kWoodDark);
+  PaintBush(p, QPointF(470, 560), 50, palette::kGrassGreen);
+  PaintBush(p, QPointF(900, 520), 44, palette::kGrassGreen);
+}
+
+void Sunset(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(255, 240, 206)}, {0.3, QColor(252, 208, 140)},
+                       {0.55, QColor(244, 150, 96)}, {0.66, QColor(226, 110, 90)}});
+  PaintSun(p, QPointF(520, 430), 96, QColor(255, 214, 110), QColor(255, 190, 90, 160));
+  PaintCloud(p, QPointF(780, 200), 180, QColor(255, 214, 180));
+  PaintCloud(p, QPointF(240, 260), 140, QColor(255, 200, 170));
+  PaintRidge(p, {{0, 420}, {120, 416}, {150, 360}, {330, 354}, {360, 418}, {640, 424}, {670, 372},
+                 {760, 368}, {790, 420}, {1000, 426}},
+             kHeight, QColor(132, 66, 90), QColor(108, 50, 70));
+  PaintRollingGround(p, kWidth, 500, 14, 0.9, kHeight, QColor(116, 58, 52), QColor(80, 36, 36));
+  const QColor silhouette(60, 28, 32);
+  PaintSaguaro(p, QPointF(110, 640), 230, silhouette);
+  PaintSaguaro(p, QPointF(880, 660), 260, silhouette);
+  PaintPricklyPear(p, QPointF(420, 680), 60, silhouette);
+  PaintRock(p, QPointF(680, 690), 120, 50, silhouette.lighter(130));
+}
+
+void Canyon(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(196, 228, 246)}, {0.4, QColor(236, 246, 250)}});
+  PaintCloud(p, QPointF(540, 110), 160, QColor(255, 255, 255));
+  PaintSun(p, QPointF(120, 60), 30, QColor(255, 246, 200), QColor(255, 240, 170, 120));
+  // Far wall across the canyon, then the near walls falling to the river.
+  PaintRidge(p, {{0, 300}, {200, 290}, {400, 300}, {600, 286}, {800, 296}, {1000, 288}}, kHeight,
+             QColor(232, 170, 120), QColor(210, 130, 86));
+  const QColor bands[] = {QColor(226, 120, 70), QColor(244, 196, 140), QColor(200, 90, 56),
+                          QColor(236, 160, 100)};
+  for (int i = 0; i < 4; ++i) {
+    const qreal drop = i * 70;
+    PaintRidge(p, {{0, 230 + drop}, {160, 236 + drop}, {250, 300 + drop}, {330, 420 + drop * 0.6}, {380, kHeight}},
+               kHeight, bands[i], bands[i].darker(115));
+    PaintRidge(p, {{620, kHeight}, {680, 420 + drop * 0.6}, {760, 290 + drop}, {860, 226 + drop}, {1000, 220 + drop}},
+               kHeight, bands[(i + 2) % 4], bands[(i + 2) % 4].darker(115));
+  }
+  QPainterPath river(QPointF(420, kHeight));
+  river.cubicTo(440, 600, 560, 560, 500, 470);
+  river.cubicTo(470, 420, 520, 380, 500, 330);
+  river.lineTo(520, 330);
+  river.cubicTo(560, 390, 510, 430, 560, 480);
+  river.cubicTo(620, 560, 560, 620, 600, kHeight);
+  river.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(96, 170, 210));
+  p.drawPath(river);
+  PaintBush(p, QPointF(400, 660), 40, palette::kSage);
+  PaintBush(p, QPointF(630, 600), 36, palette::kSage);
+}
+
+void NightCamp(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(12, 18, 44)}, {0.5, QColor(30, 40, 86)}, {0.62, QColor(60, 60, 110)}});
+  PaintNightStars(p, QRectF(0, 0, kWidth, 400), 320, 51);
+  PaintMoon(p, QPointF(840, 110), 46);
+  PaintRidge(p, {{0, 420}, {80, 414}, {110, 360}, {300, 352}, {330, 416}, {560, 420}, {590, 380},
+                 {700, 374}, {730, 418}, {1000, 424}},
+             kHeight, QColor(40, 34, 60), QColor(30, 26, 46));
+  PaintRollingGround(p, kWidth, 480, 12, 1.7, kHeight, QColor(52, 40, 50), QColor(30, 24, 30));
+  PaintCampfire(p, QPointF(500, 640), 36);
+  const QColor silhouette(18, 16, 26);
+  PaintSaguaro(p, QPointF(120, 650), 240, silhouette);
+  PaintSaguaro(p, QPointF(860, 640), 210, silhouette);
+  PaintRock(p, QPointF(660, 690), 110, 40, QColor(40, 32, 40));
+}
+
+void PrairieTrail(QPainter& p) {
+  PaintSky(p, kWhole, {{0, QColor(200, 230, 246)}, {0.5, QColor(240, 248, 250)}});
+  PaintCloud(p, QPointF(420, 100), 180, QColor(255, 255, 255));
+  PaintCloud(p, QPointF(820, 170), 130, QColor(255, 255, 255));
+  PaintRidge(p, {{0, 330}, {150, 300}, {300, 320}, {480, 286}, {650, 318}, {820, 292}, {1000, 320}},
+             kHeight, QColor(150, 170, 180), QColor(160, 180, 170));
+  PaintRollingGround(p, kWidth, 380, 10, 0.4, kHeight, QColor(226, 210, 140), QColor(206, 180, 100));
+  QPainterPath trail(QPointF(380, kHeight));
+  trail.cubicTo(460, 560, 640, 520, 540, 440);
+  trail.cubicTo(480, 400, 520, 384, 530, 378);
+  trail.lineTo(540, 378);
+  trail.cubicTo(560, 390, 600, 420, 640, 450);
+  trail.cubicTo(740, 540, 620, 600, 700, kHeight);
+  trail.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(198, 150, 100));
+  p.drawPath(trail);
+  Speckle(p, QRectF(0, 400, kWidth, 300), 260, QColor(150, 130, 70, 140), 71);
+  PaintSignpost(p, QPointF(300, 560), 130, palette::kWoodDark);
+  PaintRock(p, QPointF(860, 640), 120, 54, QColor(170, 150, 130));
+  PaintWagonWheel(p, QPointF(830, 590), 48, palette::kWoodDark);
+  PaintTumbleweed(p, QPointF(150, 650), 34, QColor(150, 110, 60), 7);
+  PaintTumbleweed(p, QPointF(640, 470), 18, QColor(150, 110, 60), 8);
+}
+
+}  // namespace
+
+void PaintBoard(QPainter& painter, int boardNumber) {
+  switch (boardNumber) {
+    case 0: return DesertAtNoon(painter);
+    case 1: return RedMesas(painter);
+    case 2: return Ranch(painter);
+    case 3: return Sunset(painter);
+    case 4: return Canyon(painter);
+    case 5: return NightCamp(painter);
+    case 6: return PrairieTrail(painter);
+  }
+  throw std::out_of_range("no such board");
+}

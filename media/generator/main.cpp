@@ -1,0 +1,60 @@
+// Makes every picture and sound of the game into a folder (PICT/<number>.png, snd/<number>.wav),
+// or, with --contact-sheet, lays the pictures of such a folder out on one labelled sheet.
+
+#include "contact_sheet.h"
+#include "picture_catalogue.h"
+#include "sound_catalogue.h"
+#include "wav_writer.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+void WritePicture(const PictureEntry& entry, const QString& folder) {
+  QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(entry.opaque ? Qt::white : Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  entry.paint(painter);
+  painter.end();
+  const QImage stored = image.convertToFormat(entry.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+  const QString path = QString("%1/%2.png").arg(folder).arg(entry.number);
+  if (!stored.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void WriteAll(const QString& outDir) {
+  const QDir root(outDir);
+  if (!root.mkpath("PICT") || !root.mkpath("snd")) throw std::runtime_error("cannot make the output folders");
+  for (const PictureEntry& entry : PictureCatalogue()) WritePicture(entry, root.filePath("PICT"));
+  for (const SoundEntry& entry : SoundCatalogue())
+    WriteWav(root.filePath(QString("snd/%1.wav").arg(entry.number)).toStdString(), entry.make());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  try {
+    if (args.size() == 2) {
+      WriteAll(args[1]);
+      return 0;
+    }
+    if (args.size() == 4 && args[1] == "--contact-sheet") {
+      WriteContactSheet(args[2], args[3]);
+      return 0;
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "media_generator: %s\n", error.what());
+    return 1;
+  }
+  std::fprintf(stderr, "usage: media_generator OUT_DIR\n       media_generator --contact-sheet MEDIA_DIR SHEET.png\n");
+  return 2;
+}
