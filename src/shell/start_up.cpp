@@ -1,5 +1,90 @@
 #include "shell/start_up.h"
 
-int RunProgram() { return 0; }
-void StartUp() {}
-void EndOfRun() {}
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "assets/assets.h"
+#include "platform/application.h"
+#include "shell/app.h"
+#include "shell/globals.h"
+#include "shell/menu_bar.h"
+#include "windows/wSplash.h"
+
+namespace {
+
+std::unique_ptr<App> theApp;
+
+// What the user sees on a terminal when an error reached the top: the kind of error and
+// its text, then the program ends.
+void ReportUnhandledError(const std::string& kind, const char* what) {
+  std::cerr << "Unhandled " << kind << ": " << what << "\nThe program must end." << std::endl;
+}
+
+std::string KindOf(const std::exception& error) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+  std::string kind = status == 0 && readable ? readable : typeid(error).name();
+  std::free(readable);
+  return kind;
+}
+
+}  // namespace
+
+void InitFileTypes() {}
+
+void NewAppInstance() {
+  theApp = std::make_unique<App>();
+  theApp->MenuBar(MenuBar1::Get());
+  platform::RegisterApplication(theApp.get());
+}
+
+void ApplicationAddMenuHandlers() {
+  App& app = App::Get();
+  app.AddMenuHandler("HelpAboutQVRoraduDodazizuVozi", [&app] { return app.HelpAboutQVRoraduDodazizuVozi_Action(); });
+  app.AddMenuHandler("HelpQVRoraduDodazizuVoziHelp", [&app] { return app.HelpQVRoraduDodazizuVoziHelp_Action(); });
+  app.AddMenuHandler("HelpPreferences", [&app] { return app.HelpPreferences_Action(); });
+}
+
+// The getter alone makes, opens and shows the window; nothing keeps hold of it.
+void MakeDefaultView() { wSplash::Get(); }
+
+// The application's open event runs to its end before the title window is made, since
+// that window's open event reads the skill, the music switch and the font.
+void StartUp() {
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
+  platform::RaiseApplicationOpen();
+  MakeDefaultView();
+}
+
+void EndOfRun() {
+  ReleaseAllAssets();
+  MenuBar1::Release();
+  mGlobals.sTheFont.clear();
+  mGlobals.sSkill.clear();
+}
+
+int RunProgram() {
+  int exitCode = 0;
+  try {
+    StartUp();
+    exitCode = platform::RunEventLoop();
+  } catch (const std::exception& error) {
+    ReportUnhandledError(KindOf(error), error.what());
+    exitCode = 1;
+  } catch (...) {
+    ReportUnhandledError("error", "of unknown kind");
+    exitCode = 1;
+  }
+  EndOfRun();
+  platform::RegisterApplication(nullptr);
+  theApp.reset();
+  return exitCode;
+}
