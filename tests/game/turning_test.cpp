@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "assets/assets.h"
+#include "game/game_fixture.h"
+
+namespace {
+
+class TurningTest : public GameFixture {};
+
+TEST_F(TurningTest, AFirstCardTurnsAroundItsCentreAndShowsItsWord) {
+  wMain& game = OpenGame("easy");
+  auto& card = game.cvCardAt(4);
+  int left = card.Left(), top = card.Top(), refreshes = card.RefreshCount();
+  ASSERT_TRUE(ClickCard(game, 4));
+  EXPECT_TRUE(game.bFirstCardClicked);
+  EXPECT_FALSE(game.bSecondCardClicked);
+  EXPECT_EQ(card.Left(), left);
+  EXPECT_EQ(card.Top(), top);
+  EXPECT_EQ(card.Width(), 128);
+  EXPECT_EQ(card.Height(), 128);
+  // 64 steps down, 64 back up, and the face's own redraw.
+  EXPECT_EQ(card.RefreshCount(), refreshes + 129);
+  EXPECT_NE(card.Backdrop(), pTileBackEasy());
+  ASSERT_EQ(sim.SpokenTexts().size(), 1u);
+  EXPECT_EQ(game.stGuesses().Text(), "0");
+}
+
+TEST_F(TurningTest, DispatchOfClicks) {
+  wMain& game = OpenGame("easy");
+  auto pair = Mismatch(game);
+  int third = 0;
+  while (third == pair.first || third == pair.second) ++third;
+  auto refreshes = [&](int i) { return game.cvCardAt(i).RefreshCount(); };
+
+  ClickCard(game, pair.first);
+  int firstRefreshes = refreshes(pair.first);
+  ClickCard(game, pair.first);  // the face-up first card again
+  EXPECT_EQ(refreshes(pair.first), firstRefreshes);
+  EXPECT_FALSE(game.bSecondCardClicked);
+  EXPECT_EQ(game.iNumOfGuesses, 0);
+
+  ClickCard(game, pair.second);
+  EXPECT_TRUE(game.bSecondCardClicked);
+  EXPECT_EQ(game.iNumOfGuesses, 1);
+  EXPECT_EQ(game.stGuesses().Text(), "1");
+
+  int thirdRefreshes = refreshes(third);
+  auto spoken = sim.Spoken().size();
+  ClickCard(game, third);  // while the pair is up
+  EXPECT_EQ(refreshes(third), thirdRefreshes);
+  EXPECT_EQ(sim.Spoken().size(), spoken);
+  EXPECT_EQ(game.iNumOfGuesses, 1);
+
+  sim.Advance(1500);  // the miss is judged; a new try begins
+  EXPECT_FALSE(game.bFirstCardClicked);
+  ClickCard(game, third);
+  EXPECT_TRUE(game.bFirstCardClicked);
+  EXPECT_FALSE(game.bSecondCardClicked);
+}
+
+TEST_F(TurningTest, NoCardTurnsAfterTheGame) {
+  wMain& game = OpenGame("easy");
+  for (auto pair : Pairs(game)) PlayTry(game, pair);
+  ASSERT_EQ(game.iNumOfMatches, 16);
+  EXPECT_FALSE(ClickCard(game, 0));  // hidden and disabled
+  auto spoken = sim.Spoken().size();
+  game.cvCard_MouseUp(0, 0, 0);
+  EXPECT_EQ(sim.Spoken().size(), spoken);
+  EXPECT_EQ(game.iNumOfGuesses, 16);
+}
+
+TEST_F(TurningTest, TheChimeSoundsOnlyForTheHardFirstCardWithSoundEffectsOn) {
+  struct Case {
+    const char* skill;
+    bool soundOn;
+    int chimes;
+  };
+  for (Case c : {Case{"hard", true, 1}, Case{"hard", false, 0}, Case{"easy", true, 0}, Case{"easy", false, 0}}) {
+    mGlobals.bSoundOn = c.soundOn;
+    wMain& game = OpenGame(c.skill);
+    auto pair = Mismatch(game);
+    int before = CountPlays(sound::kChime);
+    std::int64_t clicked = sim.Now();
+    ClickCard(game, pair.first);
+    ClickCard(game, pair.second);
+    EXPECT_EQ(CountPlays(sound::kChime) - before, c.chimes) << c.skill << c.soundOn;
+    if (c.chimes) {
+      EXPECT_EQ(sim.SoundsPlayed().back().volume, 75);
+      EXPECT_EQ(sim.SoundsPlayed().back().at, clicked);
+    }
+    game.Close();
+  }
+}
+
+TEST_F(TurningTest, OnHardTheSecondCardStaysShrunkWhileTheChimePlays) {
+  wMain& game = OpenGame("hard");
+  auto pair = Mismatch(game);
+  ClickCard(game, pair.first);
+  ASSERT_TRUE(sndRegSuccess()->IsPlaying());
+  ClickCard(game, pair.second);
+  EXPECT_FALSE(sndRegSuccess()->IsPlaying());
+  EXPECT_EQ(game.cvCardAt(pair.second).Backdrop(), pListen());
+  EXPECT_EQ(game.cvCardAt(pair.second).Width(), 128);
+  // The first card is shown but never spoken on Hard; the second is spoken.
+  ASSERT_EQ(sim.Spoken().size(), 1u);
+}
+
+TEST_F(TurningTest, TheTriesCounterShrinksFromTheThousandthTry) {
+  wMain& game = OpenGame("easy");
+  struct Case {
+    int triesBefore;
+    const char* text;
+    int size;
+  };
+  for (Case c : {Case{0, "1", 28}, Case{998, "999", 28}, Case{999, "1000", 24}, Case{1000, "1001", 24}}) {
+    game.iNumOfGuesses = c.triesBefore;
+    PlayTry(game, Mismatch(game));
+    EXPECT_EQ(game.stGuesses().Text(), c.text);
+    EXPECT_EQ(game.stGuesses().TextSize(), c.size);
+  }
+}
+
+}  // namespace
