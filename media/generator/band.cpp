@@ -45,12 +45,16 @@ void PlayBrushes(Timeline& band, int bars, double startBeat, bool eighths, float
 }
 
 void PlayMelody(Timeline& band, std::string_view melody, double startBeat, Lead lead, float gain) {
+  // A bowed note sounds all through its length while a plucked one dies away, so the guitar plays
+  // louder to sing as clearly as the fiddle.
+  constexpr float kFiddleLevel = 0.45f;
+  constexpr float kGuitarLevel = 1.6f;
   std::uint32_t seed = 77;
   for (const Note& note : Melody(melody, startBeat)) {
     const double seconds = band.Seconds(note.beat, note.beats);
     if (lead == Lead::kFiddle)
-      band.Add(Fiddle(note.pitch, seconds * 0.96), note.beat, gain);
+      band.Add(Fiddle(note.pitch, seconds * 0.96), note.beat, gain * kFiddleLevel);
     else
-      band.Add(Pluck(note.pitch, seconds + 0.15, 0.85, 1.6, seed++), note.beat, gain);
+      band.Add(Pluck(note.pitch, seconds + 0.15, 0.7, 2.5, seed++), note.beat, gain * kGuitarLevel);
   }
 }

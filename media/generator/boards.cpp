@@ -4,9 +4,14 @@
 #include "scenery.h"
 
 #include <QPainter>
+#include <QLinearGradient>
 #include <QPainterPath>
+#include <QPolygonF>
 
+#include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -37,15 +42,22 @@ void DesertAtNoon(QPainter& p) {
 void RedMesas(QPainter& p) {
   PaintSky(p, kWhole, {{0, QColor(252, 232, 204)}, {0.5, QColor(255, 244, 222)}});
   PaintCloud(p, QPointF(620, 80), 150, QColor(255, 250, 244));
-  PaintRidge(p, {{0, 250}, {40, 214}, {330, 208}, {372, 280}, {420, 330}, {520, 330}, {540, 250},
-                 {556, 232}, {640, 232}, {656, 262}, {690, 300}, {720, 196}, {980, 190}, {1000, 220}},
-             460, QColor(214, 98, 56), QColor(170, 70, 40));
+  PaintRidge(p, {{300, 300}, {420, 290}, {470, 262}, {600, 258}, {640, 296}, {700, 300}}, 460,
+             QColor(236, 170, 130), QColor(226, 150, 110));
+  const std::vector<QPointF> mesas = {{0, 250}, {40, 214}, {330, 208}, {372, 280}, {420, 330},
+                                      {520, 330}, {540, 250}, {556, 232}, {640, 232}, {656, 262},
+                                      {690, 300}, {720, 196}, {980, 190}, {1000, 220}};
+  PaintRidge(p, mesas, 460, QColor(214, 98, 56), QColor(170, 70, 40));
   // The bands of rock that give a mesa its layers.
+  p.save();
+  p.setClipPath(RidgePath(mesas, 460));
   p.setPen(QPen(QColor(140, 52, 30, 90), 5));
   for (qreal y : {262.0, 300.0, 344.0, 392.0}) p.drawLine(QPointF(0, y), QPointF(kWidth, y + 4));
+  p.restore();
   PaintRollingGround(p, kWidth, 440, 12, 1.2, kHeight, palette::kSand, QColor(222, 170, 110));
   Speckle(p, QRectF(0, 450, kWidth, 250), 300, QColor(160, 100, 60, 140), 21);
-  for (QPointF at : {QPointF(160, 560), QPointF(470, 640), QPointF(820, 590), QPointF(660, 500)})
+  PaintSaguaro(p, QPointF(870, 520), 110, palette::kCactus);
+  for (QPointF at : {QPointF(160, 560), QPointF(470, 640), QPointF(700, 600), QPointF(600, 500)})
     PaintBush(p, at, 60, palette::kSage);
   PaintRock(p, QPointF(300, 680), 140, 60, QColor(190, 100, 64));
   PaintRock(p, QPointF(930, 676), 100, 46, QColor(180, 96, 60));
@@ -83,34 +95,65 @@ void Sunset(QPainter& p) {
   PaintRock(p, QPointF(680, 690), 120, 50, silhouette.lighter(130));
 }
 
+QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+  QPainterPath path(*corners.begin());
+  for (QPointF corner : corners) path.lineTo(corner);
+  path.closeSubpath();
+  return path;
+}
+
+// A cliff cut through layers of rock: slightly tilted bands of the given colours.
+void PaintStrata(QPainter& p, const QPainterPath& cliff, std::initializer_list<QColor> layers, qreal tilt) {
+  p.save();
+  p.setClipPath(cliff);
+  p.setPen(Qt::NoPen);
+  const std::vector<QColor> colours(layers);
+  const QRectF bounds = cliff.boundingRect();
+  int band = 0;
+  for (qreal y = bounds.top() - 40; y < bounds.bottom(); y += 34, ++band) {
+    p.setBrush(colours[size_t(band) % colours.size()]);
+    p.drawPath(Polygon({{bounds.left(), y}, {bounds.right(), y + tilt}, {bounds.right(), y + tilt + 36},
+                        {bounds.left(), y + 36}}));
+  }
+  p.restore();
+}
+
 void Canyon(QPainter& p) {
   PaintSky(p, kWhole, {{0, QColor(196, 228, 246)}, {0.4, QColor(236, 246, 250)}});
-  PaintCloud(p, QPointF(540, 110), 160, QColor(255, 255, 255));
-  PaintSun(p, QPointF(120, 60), 30, QColor(255, 246, 200), QColor(255, 240, 170, 120));
-  // Far wall across the canyon, then the near walls falling to the river.
-  PaintRidge(p, {{0, 300}, {200, 290}, {400, 300}, {600, 286}, {800, 296}, {1000, 288}}, kHeight,
-             QColor(232, 170, 120), QColor(210, 130, 86));
-  const QColor bands[] = {QColor(226, 120, 70), QColor(244, 196, 140), QColor(200, 90, 56),
-                          QColor(236, 160, 100)};
-  for (int i = 0; i < 4; ++i) {
-    const qreal drop = i * 70;
-    PaintRidge(p, {{0, 230 + drop}, {160, 236 + drop}, {250, 300 + drop}, {330, 420 + drop * 0.6}, {380, kHeight}},
-               kHeight, bands[i], bands[i].darker(115));
-    PaintRidge(p, {{620, kHeight}, {680, 420 + drop * 0.6}, {760, 290 + drop}, {860, 226 + drop}, {1000, 220 + drop}},
-               kHeight, bands[(i + 2) % 4], bands[(i + 2) % 4].darker(115));
-  }
-  QPainterPath river(QPointF(420, kHeight));
-  river.cubicTo(440, 600, 560, 560, 500, 470);
-  river.cubicTo(470, 420, 520, 380, 500, 330);
-  river.lineTo(520, 330);
-  river.cubicTo(560, 390, 510, 430, 560, 480);
-  river.cubicTo(620, 560, 560, 620, 600, kHeight);
+  PaintCloud(p, QPointF(560, 110), 160, QColor(255, 255, 255));
+  PaintSun(p, QPointF(880, 70), 32, QColor(255, 246, 200), QColor(255, 240, 170, 120));
+  // The far rim, the canyon floor, then the near walls falling in steps to the river.
+  PaintRidge(p, {{0, 306}, {300, 298}, {520, 304}, {760, 294}, {1000, 300}}, kHeight,
+             QColor(230, 176, 130), QColor(214, 150, 100));
+  p.fillRect(QRectF(0, 330, kWidth, kHeight - 330), QColor(206, 150, 104));
+  const QPainterPath left = Polygon({{0, 226}, {170, 232}, {196, 300}, {250, 312}, {282, 420},
+                                     {330, 440}, {372, kHeight}, {0, kHeight}});
+  const QPainterPath right = Polygon({{1000, 218}, {830, 226}, {802, 296}, {756, 306}, {722, 410},
+                                      {672, 430}, {628, kHeight}, {1000, kHeight}});
+  PaintStrata(p, left, {QColor(222, 118, 70), QColor(240, 186, 130), QColor(200, 96, 60), QColor(232, 150, 96)}, 8);
+  PaintStrata(p, right, {QColor(232, 150, 96), QColor(200, 96, 60), QColor(240, 186, 130), QColor(222, 118, 70)}, -8);
+  p.setPen(QPen(QColor(120, 50, 30, 120), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(left);
+  p.drawPath(right);
+
+  // The river narrows into the distance.
+  QPainterPath river(QPointF(404, kHeight));
+  river.cubicTo(420, 610, 540, 560, 508, 470);
+  river.cubicTo(486, 410, 500, 360, 498, 332);
+  river.lineTo(504, 332);
+  river.cubicTo(512, 370, 514, 420, 540, 470);
+  river.cubicTo(590, 560, 556, 620, 600, kHeight);
   river.closeSubpath();
+  QLinearGradient water(0, 332, 0, kHeight);
+  water.setColorAt(0, QColor(140, 196, 226));
+  water.setColorAt(1, QColor(70, 150, 200));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(96, 170, 210));
+  p.setBrush(water);
   p.drawPath(river);
-  PaintBush(p, QPointF(400, 660), 40, palette::kSage);
-  PaintBush(p, QPointF(630, 600), 36, palette::kSage);
+  PaintBush(p, QPointF(396, 600), 40, palette::kSage);
+  PaintBush(p, QPointF(612, 560), 34, palette::kSage);
+  PaintRock(p, QPointF(620, 690), 60, 26, QColor(170, 100, 70));
 }
 
 void NightCamp(QPainter& p) {
@@ -135,12 +178,17 @@ void PrairieTrail(QPainter& p) {
   PaintRidge(p, {{0, 330}, {150, 300}, {300, 320}, {480, 286}, {650, 318}, {820, 292}, {1000, 320}},
              kHeight, QColor(150, 170, 180), QColor(160, 180, 170));
   PaintRollingGround(p, kWidth, 380, 10, 0.4, kHeight, QColor(226, 210, 140), QColor(206, 180, 100));
-  QPainterPath trail(QPointF(380, kHeight));
-  trail.cubicTo(460, 560, 640, 520, 540, 440);
-  trail.cubicTo(480, 400, 520, 384, 530, 378);
-  trail.lineTo(540, 378);
-  trail.cubicTo(560, 390, 600, 420, 640, 450);
-  trail.cubicTo(740, 540, 620, 600, 700, kHeight);
+  // A winding trail, wide at our feet and a thread where it meets the hills.
+  QPolygonF leftEdge, rightEdge;
+  for (qreal y = 380; y <= kHeight; y += 4) {
+    const qreal t = (y - 380) / (kHeight - 380);
+    const qreal centre = 536 - 110 * std::sin(t * 3.3) * t;
+    const qreal halfWidth = 3 + 170 * std::pow(t, 1.7);
+    leftEdge << QPointF(centre - halfWidth, y);
+    rightEdge.prepend(QPointF(centre + halfWidth, y));
+  }
+  QPainterPath trail;
+  trail.addPolygon(leftEdge + rightEdge);
   trail.closeSubpath();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(198, 150, 100));

@@ -25,10 +25,14 @@ Samples Pluck(double note, double seconds, double brightness, double ringSeconds
   std::vector<float> line(static_cast<size_t>(length));
   double smooth = 0;
   const double pick = 0.15 + 0.85 * brightness;
+  double mean = 0;
   for (float& s : line) {
     smooth += pick * (noise() - smooth);
     s = float(smooth);
+    mean += smooth / double(line.size());
   }
+  // A pluck with no offset leaves no offset behind to thump when the sound starts or stops.
+  for (float& s : line) s -= float(mean);
 
   Samples out(size_t(SampleCount(seconds)));
   size_t at = 0;

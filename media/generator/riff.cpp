@@ -32,17 +32,17 @@ Samples OpeningRiff() {
   Samples riff;
   std::uint32_t seed = 31;
   for (size_t i = 0; i < run.size(); ++i)
-    MixAt(riff, Pluck(run[i], kStep * 2.5, 0.9, 1.8, seed++), kStep * double(i), 0.6f);
+    MixAt(riff, Pluck(run[i], kStep * 3, 0.75, 3.0, seed++), kStep * double(i), 0.6f);
 
   const double chordAt = kStep * double(run.size()) + 0.1;
   const size_t chordSample = size_t(SampleCount(chordAt));
-  MixAt(riff, Strum({40, 47, 52, 56, 59, 64}, 2.9, 0.12, 0.8, 3.0, 97), chordAt, 1.3f);
+  MixAt(riff, Strum({40, 47, 52, 56, 59, 64}, 2.5, 0.12, 0.7, 9.0, 97), chordAt, 1.3f);
   Tremolo(riff, chordSample + size_t(SampleCount(0.4)), 5.5, 0.45);
   riff.resize(riff.size() + size_t(SampleCount(0.3)), 0.0f);
   SlapbackEcho(riff, 0.13, 0.3f);
 
-  Normalise(riff, 0.8f);
+  SetLoudness(riff, 0.12f, 0.85f);
   FadeIn(riff, 0.005);
-  FadeOut(riff, 1.2);
+  FadeOut(riff, 1.0);
   return riff;
 }

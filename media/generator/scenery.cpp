@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -44,6 +45,7 @@ void PaintSun(QPainter& painter, QPointF centre, qreal radius, const QColor& cor
 
 void PaintCloud(QPainter& painter, QPointF centre, qreal width, const QColor& colour) {
   QPainterPath cloud;
+  cloud.setFillRule(Qt::WindingFill);  // overlapping puffs join instead of cutting holes
   const qreal h = width * 0.22;
   cloud.addRoundedRect(QRectF(centre.x() - width / 2, centre.y() - h / 2, width, h), h / 2, h / 2);
   cloud.addEllipse(centre + QPointF(-width * 0.18, -h * 0.45), width * 0.2, h * 0.8);
@@ -56,12 +58,17 @@ void PaintCloud(QPainter& painter, QPointF centre, qreal width, const QColor& co
   painter.drawPath(cloud.simplified());
 }
 
-void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom,
-                const QColor& top, const QColor& base) {
+QPainterPath RidgePath(const std::vector<QPointF>& outline, qreal bottom) {
   QPainterPath ridge(QPointF(outline.front().x(), bottom));
   for (QPointF p : outline) ridge.lineTo(p);
   ridge.lineTo(outline.back().x(), bottom);
   ridge.closeSubpath();
+  return ridge;
+}
+
+void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom,
+                const QColor& top, const QColor& base) {
+  const QPainterPath ridge = RidgePath(outline, bottom);
   qreal highest = bottom;
   for (QPointF p : outline) highest = std::min(highest, p.y());
   QLinearGradient fill(0, highest, 0, bottom);
@@ -111,6 +118,7 @@ void PaintSaguaro(QPainter& painter, QPointF base, qreal height, const QColor& c
     return part;
   };
   QPainterPath cactus = limb(QRectF(base.x() - w / 2, base.y() - height, w, height + w / 2));
+  cactus.setFillRule(Qt::WindingFill);
   const qreal armW = w * 0.78;
   // Left arm: out at 55 % of the height, up to 80 %.
   const qreal leftY = base.y() - height * 0.45;
@@ -173,10 +181,22 @@ void PaintRock(QPainter& painter, QPointF base, qreal width, qreal height, const
 }
 
 void PaintBush(QPainter& painter, QPointF base, qreal size, const QColor& colour) {
+  // A low dome of leafy clumps: darker below, catching the light on top.
+  struct Clump { qreal dx, dy, r; };
+  constexpr Clump clumps[] = {{-0.36, -0.16, 0.18}, {-0.18, -0.3, 0.22}, {0.04, -0.38, 0.24},
+                              {0.24, -0.28, 0.2},  {0.38, -0.14, 0.16}, {0.0, -0.14, 0.24}};
   QPainterPath bush;
-  for (int i = 0; i < 5; ++i)
-    bush.addEllipse(base + QPointF((i - 2) * size * 0.22, -size * (0.3 + 0.12 * (i % 2))), size * 0.3, size * 0.26);
-  FillWithOutline(painter, bush.simplified(), colour, colour.darker(145), 1);
+  bush.setFillRule(Qt::WindingFill);
+  for (const Clump& c : clumps) bush.addEllipse(base + QPointF(c.dx * size, c.dy * size), c.r * size, c.r * size * 0.9);
+  bush = bush.simplified();
+  QLinearGradient shade(0, base.y() - size * 0.6, 0, base.y());
+  shade.setColorAt(0, colour.lighter(118));
+  shade.setColorAt(1, colour.darker(125));
+  FillWithOutline(painter, bush, shade, colour.darker(160), 1);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour.lighter(135));
+  for (const Clump& c : clumps)
+    painter.drawEllipse(base + QPointF((c.dx - 0.05) * size, (c.dy - c.r * 0.45) * size), c.r * size * 0.35, c.r * size * 0.2);
 }
 
 void PaintFence(QPainter& painter, qreal y, qreal fromX, qreal toX, qreal postHeight, const QColor& wood) {
@@ -247,15 +267,17 @@ void PaintWindmill(QPainter& painter, QPointF base, qreal height, const QColor& 
 
 void PaintTumbleweed(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
                      unsigned seed) {
+  // A ball of dry twigs: short arcs of every size, criss-crossing inside the ball.
   std::mt19937 random(seed);
+  std::uniform_real_distribution<qreal> unit(-1.0, 1.0);
   std::uniform_real_distribution<qreal> angle(0, 360);
-  std::uniform_real_distribution<qreal> reach(0.4, 1.0);
+  std::uniform_real_distribution<qreal> size(0.25, 0.7);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(colour, 1.2));
-  for (int i = 0; i < 26; ++i) {
-    const qreal r = radius * reach(random);
-    const QRectF loop(centre.x() - r, centre.y() - r * 0.9, r * 2, r * 1.8);
-    painter.drawArc(loop, int(angle(random) * 16), int(140 * 16));
+  painter.setPen(QPen(colour, std::max(1.0, radius * 0.05), Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 40; ++i) {
+    const qreal r = radius * size(random);
+    const QPointF at = centre + QPointF(unit(random), unit(random)) * (radius - r) * 0.8;
+    painter.drawArc(QRectF(at.x() - r, at.y() - r, r * 2, r * 2), int(angle(random) * 16), 110 * 16);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGradientStops>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -20,6 +21,7 @@ void PaintCloud(QPainter& painter, QPointF centre, qreal width, const QColor& co
 // and ranges.
 void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom,
                 const QColor& top, const QColor& base);
+QPainterPath RidgePath(const std::vector<QPointF>& outline, qreal bottom);
 
 // Rolling ground whose top edge waves around baseY.
 void PaintRollingGround(QPainter& painter, qreal width, qreal baseY, qreal amplitude, qreal phase,

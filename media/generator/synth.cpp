@@ -26,6 +26,15 @@ void Normalise(Samples& samples, float peak) {
   for (float& s : samples) s *= peak / current;
 }
 
+void SetLoudness(Samples& samples, float rms, float ceiling) {
+  double energy = 0;
+  for (float s : samples) energy += double(s) * s;
+  const double current = std::sqrt(energy / double(std::max<size_t>(1, samples.size())));
+  if (current <= 0) return;
+  const double gain = rms / current;
+  for (float& s : samples) s = float(ceiling * std::tanh(s * gain / ceiling));
+}
+
 void FadeIn(Samples& samples, double seconds) {
   const size_t n = std::min(samples.size(), size_t(SampleCount(seconds)));
   for (size_t i = 0; i < n; ++i) samples[i] *= float(i) / float(n);

@@ -18,6 +18,10 @@ void MixAt(Samples& mix, const Samples& sound, double atSeconds, float gain = 1.
 float Peak(const Samples& samples);
 void Normalise(Samples& samples, float peak);
 
+// Scales to an average (RMS) level, then rounds off the peaks softly below the ceiling: plucked
+// notes have sharp attacks that would otherwise decide how loud the whole piece can be.
+void SetLoudness(Samples& samples, float rms, float ceiling);
+
 // Gentle ramps, so that no sound starts or stops with a click.
 void FadeIn(Samples& samples, double seconds);
 void FadeOut(Samples& samples, double seconds);

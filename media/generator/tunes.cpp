@@ -8,8 +8,9 @@
 
 namespace {
 
-// Music sits under speech: the mixer plays it at 40 %, so it is made a little quieter still.
-constexpr float kTunePeak = 0.5f;
+// Music sits under speech: the mixer plays it at 40 %, and it is made well below full scale too.
+constexpr float kTuneLoudness = 0.085f;
+constexpr float kTuneCeiling = 0.5f;
 
 struct Section {
   std::string_view chords;
@@ -34,11 +35,11 @@ void RingOut(Timeline& band, std::string_view chord, double beat, double seconds
   const Chord last = ChordChart(chord).front();
   std::vector<int> tones = last.tones;
   tones.insert(tones.begin(), {last.root, last.root + 7});
-  band.Add(Strum(tones, seconds, 0.09, 0.6, seconds * 0.8, 4242), beat, 0.9f);
+  band.Add(Strum(tones, seconds, 0.09, 0.6, seconds * 3, 4242), beat, 0.9f);
 }
 
 Samples Finish(Samples mix, double fadeSeconds) {
-  Normalise(mix, kTunePeak);
+  SetLoudness(mix, kTuneLoudness, kTuneCeiling);
   FadeIn(mix, 0.01);
   FadeOut(mix, fadeSeconds);
   return mix;
