@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "shell/globals.h"
+#include "support/sim_fixture.h"
+#include "windows/wAbout.h"
+
+namespace {
+
+class AboutTest : public SimFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    SimFixture::SetUp();
+    mGlobals.sTheFont = "Andika";
+    mGlobals.iTheFontSize = GetParam();
+  }
+};
+
+std::vector<std::string> ControlNames(const platform::Window& window) {
+  std::vector<std::string> names;
+  for (const auto& control : window.Controls()) names.push_back(control->Name());
+  return names;
+}
+
+TEST_P(AboutTest, OpensFixedSizeWithTitleCreditsAndSizesFromTheBaseFont) {
+  wAbout& about = wAbout::Get();
+  const int base = GetParam();
+
+  EXPECT_EQ(about.Title(), "About");
+  EXPECT_EQ(about.Width(), 543);
+  EXPECT_EQ(about.Height(), 315);
+  EXPECT_EQ(about.MinWidth(), 543);
+  EXPECT_EQ(about.MaxWidth(), 543);
+  EXPECT_EQ(about.MinHeight(), 315);
+  EXPECT_EQ(about.MaxHeight(), 315);
+  EXPECT_FALSE(about.Resizeable());
+  EXPECT_TRUE(about.CloseButton());
+  EXPECT_FALSE(about.MaximizeButton());
+  EXPECT_EQ(about.Placement(), platform::Window::PlacementMainScreen);
+  EXPECT_EQ(about.MenuBar(), MenuBar1::Get());
+  EXPECT_EQ(ControlNames(about), (std::vector<std::string>{"stDevelopedBy", "stIllustratedBy", "stCopyright",
+                                                           "Canvas1", "Canvas2", "stTitle", "stMusic", "stSound",
+                                                           "stProhibited"}));
+
+  EXPECT_EQ(about.stTitle().Text(), "Quindle's Vader Azava Zezu version 1.0.2 ");
+  EXPECT_TRUE(about.stTitle().Bold());
+  EXPECT_EQ(about.stTitle().TextSize(), base + 6);
+  for (auto* text : {&about.stDevelopedBy(), &about.stIllustratedBy(), &about.stCopyright(), &about.stMusic(),
+                     &about.stSound(), &about.stProhibited()}) {
+    SCOPED_TRACE(text->Name());
+    EXPECT_EQ(text->TextSize(), base - 2);
+    EXPECT_FALSE(text->Bold());
+  }
+  for (auto* text : {&about.stTitle(), &about.stDevelopedBy(), &about.stCopyright(), &about.stSound()})
+    EXPECT_EQ(text->TextFont(), "Andika");
+
+  // The design's placeholders never show once the window is open.
+  EXPECT_NE(about.stDevelopedBy().Text().find("Quindle's"), std::string::npos);
+  EXPECT_NE(about.stIllustratedBy().Text().find("Quindle's"), std::string::npos);
+  EXPECT_NE(about.stCopyright().Text().find("Copyright"), std::string::npos);
+  EXPECT_NE(about.stCopyright().Text().find("2026"), std::string::npos);
+  EXPECT_TRUE(about.stCopyright().Multiline());
+  EXPECT_FALSE(about.stDevelopedBy().Multiline());
+
+  ASSERT_NE(Tiberwick(), nullptr);
+  EXPECT_EQ(about.Canvas1().Backdrop(), Tiberwick());
+  EXPECT_EQ(about.Canvas2().Backdrop(), TiberwickTitle());
+}
+
+INSTANTIATE_TEST_SUITE_P(BaseFontSizes, AboutTest, ::testing::Values(12, 14));
+
+class AboutLifecycleTest : public SimFixture {};
+
+TEST_F(AboutLifecycleTest, ShowingAnOpenWindowKeepsItAndAClosedOneComesBackFresh) {
+  wAbout& about = wAbout::Get();
+  EXPECT_TRUE(mGlobals.bAboutIsOpen);
+  about.stTitle().Text("changed while open");
+
+  wAbout::Get().Show();
+  EXPECT_EQ(&wAbout::Get(), &about);
+  EXPECT_EQ(about.stTitle().Text(), "changed while open");  // the open event did not run again
+
+  ASSERT_TRUE(sim.RequestClose(about));
+  EXPECT_FALSE(mGlobals.bAboutIsOpen);
+  EXPECT_EQ(wAbout::Get().stTitle().Text(), "Quindle's Vader Azava Zezu version 1.0.2 ");
+}
+
+TEST_F(AboutLifecycleTest, MissingLogoPicturesLeaveTheCanvasesEmpty) {
+  sim.Resources().RemovePicture(169);
+  sim.Resources().RemovePicture(170);
+  wAbout& about = wAbout::Get();
+  EXPECT_EQ(about.Canvas1().Backdrop(), nullptr);
+  EXPECT_EQ(about.Canvas2().Backdrop(), nullptr);
+  EXPECT_TRUE(about.IsOpen());
+}
+
+}  // namespace
