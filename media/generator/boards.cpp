@@ -158,7 +158,9 @@ void Canyon(QPainter& p) {
 
 void NightCamp(QPainter& p) {
   PaintSky(p, kWhole, {{0, QColor(12, 18, 44)}, {0.5, QColor(30, 40, 86)}, {0.62, QColor(60, 60, 110)}});
-  PaintNightStars(p, QRectF(0, 0, kWidth, 400), 320, 51);
+  // No stars behind the white scoreboard numbers at the top left, where they would look like specks.
+  PaintNightStars(p, QRectF(440, 0, kWidth - 440, 400), 190, 51);
+  PaintNightStars(p, QRectF(0, 130, 440, 270), 90, 52);
   PaintMoon(p, QPointF(840, 110), 46);
   PaintRidge(p, {{0, 420}, {80, 414}, {110, 360}, {300, 352}, {330, 416}, {560, 420}, {590, 380},
                  {700, 374}, {730, 418}, {1000, 424}},
