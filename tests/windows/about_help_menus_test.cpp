@@ -1,54 +1,107 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeindex>
+
+#include "assets/assets.h"
+#include "game/wMain.h"
 #include "platform/application.h"
 #include "shell/globals.h"
 #include "shell/menu_bar.h"
+#include "shell/start_up.h"
 #include "support/sim_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"
+#include "windows/wSplash.h"
 
 namespace {
 
-// Stands in for the game window: the one window that answers Begin Again.
-class wGameStandIn : public platform::Window {
- public:
-  void Layout() override { MenuBar(MenuBar1::Get()); }
-  void AddMenuHandlers() override {
-    AddMenuHandler("FileNewGame", [this] {
-      ++beginAgainCount;
-      return false;
-    });
+const char* const kAboutCommand = "HelpAboutQVRoraduDodazizuVozi";
+const char* const kHelpCommand = "HelpQVRoraduDodazizuVoziHelp";
+
+// The About and Help windows as the user reaches them: the program started, then a menu
+// command chosen.
+class AboutHelpMenusTest : public SimFixture {
+ protected:
+  void SetUp() override {
+    SimFixture::SetUp();
+    ForgetAllAssets();
+    StartUp();
   }
-  int beginAgainCount = 0;
+
+  template <class W>
+  W* Current() {
+    return static_cast<W*>(platform::windows::Current(typeid(W)));
+  }
 };
 
 struct AuxWindow {
-  const char* name;
-  platform::Window& (*open)();
+  const char* command;
+  std::type_index type;
 };
 
-class BeginAgainTest : public SimFixture, public ::testing::WithParamInterface<AuxWindow> {};
+class BeginAgainTest : public AboutHelpMenusTest, public ::testing::WithParamInterface<AuxWindow> {};
 
-TEST_P(BeginAgainTest, IsDisabledWhileTheWindowIsInFront) {
-  auto& game = platform::WindowInstance<wGameStandIn>();
-  ASSERT_TRUE(sim.Choose("FileNewGame"));
-  ASSERT_EQ(game.beginAgainCount, 1);
+TEST_P(BeginAgainTest, IsDisabledWhileTheWindowIsInFrontOfAGame) {
+  ASSERT_TRUE(sim.Click(Current<wSplash>()->cvBegin()));
+  wMain* game = Current<wMain>();
+  ASSERT_NE(game, nullptr);
+  platform::MenuItem& beginAgain = MenuItemNamed(MenuBar1::Get(), "FileNewGame");
+  platform::UpdateMenus();
+  ASSERT_TRUE(beginAgain.Enabled());
 
-  platform::Window& aux = GetParam().open();
-  ASSERT_EQ(platform::windows::Front(), &aux);
+  ASSERT_TRUE(sim.Choose(GetParam().command));
+  ASSERT_EQ(platform::windows::Front(), platform::windows::Current(GetParam().type));
   EXPECT_FALSE(sim.Choose("FileNewGame"));
-  EXPECT_FALSE(MenuItemNamed(MenuBar1::Get(), "FileNewGame").Enabled());
-  EXPECT_EQ(game.beginAgainCount, 1);
-
-  game.Show();
-  EXPECT_TRUE(sim.Choose("FileNewGame"));
-  EXPECT_EQ(game.beginAgainCount, 2);
+  EXPECT_FALSE(beginAgain.Enabled());
+  EXPECT_EQ(Current<wMain>(), game);  // the game goes on behind
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, BeginAgainTest,
-    ::testing::Values(AuxWindow{"About", []() -> platform::Window& { return wAbout::Get(); }},
-                      AuxWindow{"Help", []() -> platform::Window& { return wHelp::Get(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, BeginAgainTest,
+                         ::testing::Values(AuxWindow{kAboutCommand, typeid(wAbout)},
+                                           AuxWindow{kHelpCommand, typeid(wHelp)}),
+                         [](const auto& info) { return std::string(info.param.type == typeid(wAbout) ? "About" : "Help"); });
+
+TEST_F(AboutHelpMenusTest, AboutAgainBringsTheOpenWindowWithoutOpeningItAgain) {
+  ASSERT_TRUE(sim.Choose(kAboutCommand));
+  wAbout* about = Current<wAbout>();
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(mGlobals.bAboutIsOpen);
+  EXPECT_EQ(about->stTitle().TextSize(), 18);  // from the base size the start-up set
+  about->stTitle().Text("changed while open");
+  ASSERT_TRUE(sim.Choose("HelpPreferences"));
+
+  ASSERT_TRUE(sim.Choose(kAboutCommand));
+  EXPECT_EQ(Current<wAbout>(), about);
+  EXPECT_EQ(platform::windows::Front(), about);
+  EXPECT_EQ(about->stTitle().Text(), "changed while open");
+
+  ASSERT_TRUE(sim.RequestClose(*about));
+  EXPECT_FALSE(mGlobals.bAboutIsOpen);
+  ASSERT_TRUE(sim.Choose(kAboutCommand));
+  EXPECT_EQ(Current<wAbout>()->stTitle().Text(), "Quindle's Vader Azava Zezu version 1.0.2 ");
+}
+
+TEST_F(AboutHelpMenusTest, HelpAgainKeepsTheShownTopicAndAfterACloseOpensOnTheIntroduction) {
+  sim.Resources().SetText(186, "introduction");
+  sim.Resources().SetText(179, "other titles");
+  ASSERT_TRUE(sim.Choose(kHelpCommand));
+  wHelp* help = Current<wHelp>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->EditField1().Text(), "introduction");
+  EXPECT_EQ(help->EditField1().TextFont(), mGlobals.sTheFont);
+  ASSERT_TRUE(sim.Click(help->Link("StaticText9")));
+  ASSERT_TRUE(sim.Choose(kAboutCommand));
+
+  ASSERT_TRUE(sim.Choose(kHelpCommand));
+  EXPECT_EQ(Current<wHelp>(), help);
+  EXPECT_EQ(platform::windows::Front(), help);
+  EXPECT_EQ(help->EditField1().Text(), "other titles");
+
+  ASSERT_TRUE(sim.RequestClose(*help));
+  EXPECT_FALSE(mGlobals.bHelpIsOpen);
+  ASSERT_TRUE(sim.Choose(kHelpCommand));
+  EXPECT_EQ(Current<wHelp>()->EditField1().Text(), "introduction");
+}
 
 }  // namespace

@@ -74,20 +74,6 @@ INSTANTIATE_TEST_SUITE_P(BaseFontSizes, AboutTest, ::testing::Values(12, 14));
 
 class AboutLifecycleTest : public SimFixture {};
 
-TEST_F(AboutLifecycleTest, ShowingAnOpenWindowKeepsItAndAClosedOneComesBackFresh) {
-  wAbout& about = wAbout::Get();
-  EXPECT_TRUE(mGlobals.bAboutIsOpen);
-  about.stTitle().Text("changed while open");
-
-  wAbout::Get().Show();
-  EXPECT_EQ(&wAbout::Get(), &about);
-  EXPECT_EQ(about.stTitle().Text(), "changed while open");  // the open event did not run again
-
-  ASSERT_TRUE(sim.RequestClose(about));
-  EXPECT_FALSE(mGlobals.bAboutIsOpen);
-  EXPECT_EQ(wAbout::Get().stTitle().Text(), "Quindle's Vader Azava Zezu version 1.0.2 ");
-}
-
 TEST_F(AboutLifecycleTest, MissingLogoPicturesLeaveTheCanvasesEmpty) {
   sim.Resources().RemovePicture(169);
   sim.Resources().RemovePicture(170);

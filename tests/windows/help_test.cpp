@@ -170,21 +170,6 @@ TEST_F(HelpTest, LinksShowThePointingFingerOnlyWhileThePointerIsOverThem) {
   EXPECT_TRUE(sim.OpenedURLs().empty());
 }
 
-TEST_F(HelpTest, ShowingAnOpenWindowKeepsItsTextAndAClosedOneReopensOnTheIntroduction) {
-  sim.Resources().SetText(186, "introduction");
-  sim.Resources().SetText(179, "other titles");
-  wHelp& help = wHelp::Get();
-  ASSERT_TRUE(sim.Click(help.Link("StaticText9")));
-
-  wHelp::Get().Show();
-  EXPECT_EQ(&wHelp::Get(), &help);
-  EXPECT_EQ(help.EditField1().Text(), "other titles");
-
-  ASSERT_TRUE(sim.RequestClose(help));
-  EXPECT_FALSE(mGlobals.bHelpIsOpen);
-  EXPECT_EQ(wHelp::Get().EditField1().Text(), "introduction");
-}
-
 TEST_F(HelpTest, UnreachableResourcesEndTheClickBeforeTheFieldChanges) {
   sim.Resources().SetText(186, "introduction");
   wHelp& help = wHelp::Get();
