@@ -1,8 +1,8 @@
 #include "band.h"
 
-#include "instruments.h"
-
 #include <cstdint>
+
+#include "instruments.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ void PlayTwoBeatBass(Timeline& band, const std::vector<Chord>& chart, double sta
     const int root = chart[bar].root;
     const int fifth = root + 7 > 52 ? root - 5 : root + 7;  // keep the bass low
     band.Add(Pluck(root, band.Seconds(beat, 1.9), 0.25, 1.5, std::uint32_t(100 + bar)), beat, gain);
-    band.Add(Pluck(fifth, band.Seconds(beat + 2, 1.9), 0.25, 1.5, std::uint32_t(200 + bar)), beat + 2, gain * 0.9f);
+    band.Add(Pluck(fifth, band.Seconds(beat + 2, 1.9), 0.25, 1.5, std::uint32_t(200 + bar)), beat + 2,
+             gain * 0.9f);
     band.Add(thump, beat, gain * 0.4f);
     band.Add(thump, beat + 2, gain * 0.3f);
   }

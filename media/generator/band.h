@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sequencer.h"
-
 #include <string_view>
+
+#include "sequencer.h"
 
 // What the rhythm section plays under a tune, bar by bar, and the lead on top.
 

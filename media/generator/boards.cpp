@@ -1,17 +1,16 @@
 #include "boards.h"
 
-#include "palette.h"
-#include "scenery.h"
-
-#include <QPainter>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
+
+#include "palette.h"
+#include "scenery.h"
 
 namespace {
 
@@ -24,8 +23,21 @@ void DesertAtNoon(QPainter& p) {
   PaintSun(p, QPointF(870, 96), 42, QColor(255, 244, 190), QColor(255, 236, 150, 150));
   PaintCloud(p, QPointF(560, 90), 170, QColor(255, 255, 255));
   PaintCloud(p, QPointF(250, 190), 120, QColor(252, 252, 255));
-  PaintRidge(p, {{0, 340}, {60, 336}, {90, 300}, {230, 296}, {260, 336}, {470, 340}, {500, 310},
-                 {560, 306}, {590, 338}, {760, 334}, {800, 286}, {930, 282}, {960, 330}, {1000, 334}},
+  PaintRidge(p,
+             {{0, 340},
+              {60, 336},
+              {90, 300},
+              {230, 296},
+              {260, 336},
+              {470, 340},
+              {500, 310},
+              {560, 306},
+              {590, 338},
+              {760, 334},
+              {800, 286},
+              {930, 282},
+              {960, 330},
+              {1000, 334}},
              400, QColor(214, 160, 150), QColor(228, 190, 170));
   PaintRollingGround(p, kWidth, 392, 14, 0.3, kHeight, palette::kSand, palette::kDune);
   PaintRollingGround(p, kWidth, 540, 24, 2.1, kHeight, palette::kDune, QColor(206, 156, 98));
@@ -44,7 +56,7 @@ void RedMesas(QPainter& p) {
   PaintCloud(p, QPointF(620, 80), 150, QColor(255, 250, 244));
   PaintRidge(p, {{300, 300}, {420, 290}, {470, 262}, {600, 258}, {640, 296}, {700, 300}}, 460,
              QColor(236, 170, 130), QColor(226, 150, 110));
-  const std::vector<QPointF> mesas = {{0, 250}, {40, 214}, {330, 208}, {372, 280}, {420, 330},
+  const std::vector<QPointF> mesas = {{0, 250},   {40, 214},  {330, 208}, {372, 280}, {420, 330},
                                       {520, 330}, {540, 250}, {556, 232}, {640, 232}, {656, 262},
                                       {690, 300}, {720, 196}, {980, 190}, {1000, 220}};
   PaintRidge(p, mesas, 460, QColor(214, 98, 56), QColor(170, 70, 40));
@@ -79,13 +91,25 @@ void Ranch(QPainter& p) {
 }
 
 void Sunset(QPainter& p) {
-  PaintSky(p, kWhole, {{0, QColor(255, 240, 206)}, {0.3, QColor(252, 208, 140)},
-                       {0.55, QColor(244, 150, 96)}, {0.66, QColor(226, 110, 90)}});
+  PaintSky(p, kWhole,
+           {{0, QColor(255, 240, 206)},
+            {0.3, QColor(252, 208, 140)},
+            {0.55, QColor(244, 150, 96)},
+            {0.66, QColor(226, 110, 90)}});
   PaintSun(p, QPointF(520, 430), 96, QColor(255, 214, 110), QColor(255, 190, 90, 160));
   PaintCloud(p, QPointF(780, 200), 180, QColor(255, 214, 180));
   PaintCloud(p, QPointF(240, 260), 140, QColor(255, 200, 170));
-  PaintRidge(p, {{0, 420}, {120, 416}, {150, 360}, {330, 354}, {360, 418}, {640, 424}, {670, 372},
-                 {760, 368}, {790, 420}, {1000, 426}},
+  PaintRidge(p,
+             {{0, 420},
+              {120, 416},
+              {150, 360},
+              {330, 354},
+              {360, 418},
+              {640, 424},
+              {670, 372},
+              {760, 368},
+              {790, 420},
+              {1000, 426}},
              kHeight, QColor(132, 66, 90), QColor(108, 50, 70));
   PaintRollingGround(p, kWidth, 500, 14, 0.9, kHeight, QColor(116, 58, 52), QColor(80, 36, 36));
   const QColor silhouette(60, 28, 32);
@@ -112,7 +136,9 @@ void PaintStrata(QPainter& p, const QPainterPath& cliff, std::initializer_list<Q
   int band = 0;
   for (qreal y = bounds.top() - 40; y < bounds.bottom(); y += 34, ++band) {
     p.setBrush(colours[size_t(band) % colours.size()]);
-    p.drawPath(Polygon({{bounds.left(), y}, {bounds.right(), y + tilt}, {bounds.right(), y + tilt + 36},
+    p.drawPath(Polygon({{bounds.left(), y},
+                        {bounds.right(), y + tilt},
+                        {bounds.right(), y + tilt + 36},
                         {bounds.left(), y + 36}}));
   }
   p.restore();
@@ -123,15 +149,23 @@ void Canyon(QPainter& p) {
   PaintCloud(p, QPointF(560, 110), 160, QColor(255, 255, 255));
   PaintSun(p, QPointF(880, 70), 32, QColor(255, 246, 200), QColor(255, 240, 170, 120));
   // The far rim, the canyon floor, then the near walls falling in steps to the river.
-  PaintRidge(p, {{0, 306}, {300, 298}, {520, 304}, {760, 294}, {1000, 300}}, kHeight,
-             QColor(230, 176, 130), QColor(214, 150, 100));
+  PaintRidge(p, {{0, 306}, {300, 298}, {520, 304}, {760, 294}, {1000, 300}}, kHeight, QColor(230, 176, 130),
+             QColor(214, 150, 100));
   p.fillRect(QRectF(0, 330, kWidth, kHeight - 330), QColor(206, 150, 104));
-  const QPainterPath left = Polygon({{0, 226}, {170, 232}, {196, 300}, {250, 312}, {282, 420},
-                                     {330, 440}, {372, kHeight}, {0, kHeight}});
-  const QPainterPath right = Polygon({{1000, 218}, {830, 226}, {802, 296}, {756, 306}, {722, 410},
-                                      {672, 430}, {628, kHeight}, {1000, kHeight}});
-  PaintStrata(p, left, {QColor(222, 118, 70), QColor(240, 186, 130), QColor(200, 96, 60), QColor(232, 150, 96)}, 8);
-  PaintStrata(p, right, {QColor(232, 150, 96), QColor(200, 96, 60), QColor(240, 186, 130), QColor(222, 118, 70)}, -8);
+  const QPainterPath left = Polygon(
+      {{0, 226}, {170, 232}, {196, 300}, {250, 312}, {282, 420}, {330, 440}, {372, kHeight}, {0, kHeight}});
+  const QPainterPath right = Polygon({{1000, 218},
+                                      {830, 226},
+                                      {802, 296},
+                                      {756, 306},
+                                      {722, 410},
+                                      {672, 430},
+                                      {628, kHeight},
+                                      {1000, kHeight}});
+  PaintStrata(p, left,
+              {QColor(222, 118, 70), QColor(240, 186, 130), QColor(200, 96, 60), QColor(232, 150, 96)}, 8);
+  PaintStrata(p, right,
+              {QColor(232, 150, 96), QColor(200, 96, 60), QColor(240, 186, 130), QColor(222, 118, 70)}, -8);
   p.setPen(QPen(QColor(120, 50, 30, 120), 3));
   p.setBrush(Qt::NoBrush);
   p.drawPath(left);
@@ -162,8 +196,17 @@ void NightCamp(QPainter& p) {
   PaintNightStars(p, QRectF(440, 0, kWidth - 440, 400), 190, 51);
   PaintNightStars(p, QRectF(0, 130, 440, 270), 90, 52);
   PaintMoon(p, QPointF(840, 110), 46);
-  PaintRidge(p, {{0, 420}, {80, 414}, {110, 360}, {300, 352}, {330, 416}, {560, 420}, {590, 380},
-                 {700, 374}, {730, 418}, {1000, 424}},
+  PaintRidge(p,
+             {{0, 420},
+              {80, 414},
+              {110, 360},
+              {300, 352},
+              {330, 416},
+              {560, 420},
+              {590, 380},
+              {700, 374},
+              {730, 418},
+              {1000, 424}},
              kHeight, QColor(40, 34, 60), QColor(30, 26, 46));
   PaintRollingGround(p, kWidth, 480, 12, 1.7, kHeight, QColor(52, 40, 50), QColor(30, 24, 30));
   PaintCampfire(p, QPointF(500, 640), 36);
@@ -177,8 +220,8 @@ void PrairieTrail(QPainter& p) {
   PaintSky(p, kWhole, {{0, QColor(200, 230, 246)}, {0.5, QColor(240, 248, 250)}});
   PaintCloud(p, QPointF(420, 100), 180, QColor(255, 255, 255));
   PaintCloud(p, QPointF(820, 170), 130, QColor(255, 255, 255));
-  PaintRidge(p, {{0, 330}, {150, 300}, {300, 320}, {480, 286}, {650, 318}, {820, 292}, {1000, 320}},
-             kHeight, QColor(150, 170, 180), QColor(160, 180, 170));
+  PaintRidge(p, {{0, 330}, {150, 300}, {300, 320}, {480, 286}, {650, 318}, {820, 292}, {1000, 320}}, kHeight,
+             QColor(150, 170, 180), QColor(160, 180, 170));
   PaintRollingGround(p, kWidth, 380, 10, 0.4, kHeight, QColor(226, 210, 140), QColor(206, 180, 100));
   // A winding trail, wide at our feet and a thread where it meets the hills.
   QPolygonF leftEdge, rightEdge;
@@ -207,13 +250,20 @@ void PrairieTrail(QPainter& p) {
 
 void PaintBoard(QPainter& painter, int boardNumber) {
   switch (boardNumber) {
-    case 0: return DesertAtNoon(painter);
-    case 1: return RedMesas(painter);
-    case 2: return Ranch(painter);
-    case 3: return Sunset(painter);
-    case 4: return Canyon(painter);
-    case 5: return NightCamp(painter);
-    case 6: return PrairieTrail(painter);
+    case 0:
+      return DesertAtNoon(painter);
+    case 1:
+      return RedMesas(painter);
+    case 2:
+      return Ranch(painter);
+    case 3:
+      return Sunset(painter);
+    case 4:
+      return Canyon(painter);
+    case 5:
+      return NightCamp(painter);
+    case 6:
+      return PrairieTrail(painter);
   }
   throw std::out_of_range("no such board");
 }

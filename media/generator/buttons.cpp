@@ -1,11 +1,11 @@
 #include "buttons.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "fonts.h"
 #include "painting.h"
 #include "palette.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 

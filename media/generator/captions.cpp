@@ -1,12 +1,12 @@
 #include "captions.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include "fonts.h"
 #include "painting.h"
 #include "palette.h"
 #include "wood.h"
-
-#include <QLinearGradient>
-#include <QPainter>
 
 void PaintCaption(QPainter& painter, const QString& word) {
   const QRectF sign(2, 4, 122, 56);

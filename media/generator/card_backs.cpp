@@ -1,20 +1,18 @@
 #include "card_backs.h"
 
-#include "painting.h"
-#include "palette.h"
-
 #include <QPainter>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
+
+#include "painting.h"
+#include "palette.h"
 
 namespace {
 
 const QRectF kCard(1.5, 1.5, 125, 125);
 
-void PaintBackGround(QPainter& painter, const QColor& centre, const QColor& edge,
-                     const QColor& border) {
+void PaintBackGround(QPainter& painter, const QColor& centre, const QColor& edge, const QColor& border) {
   QRadialGradient glow(64, 60, 90);
   glow.setColorAt(0, centre);
   glow.setColorAt(1, edge);

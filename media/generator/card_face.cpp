@@ -1,9 +1,9 @@
 #include "card_face.h"
 
-#include "palette.h"
-
 #include <QLinearGradient>
 #include <QPainter>
+
+#include "palette.h"
 
 void PaintBlankCardFace(QPainter& painter) {
   const QRectF card(1, 1, 126, 126);

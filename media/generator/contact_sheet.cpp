@@ -1,13 +1,12 @@
 #include "contact_sheet.h"
 
-#include "fonts.h"
-#include "picture_catalogue.h"
-
 #include <QImage>
 #include <QPainter>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "fonts.h"
+#include "picture_catalogue.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ std::vector<Tile> LoadTiles(const QString& mediaDir) {
     QImage image(QString("%1/PICT/%2.png").arg(mediaDir).arg(entry.number));
     if (image.isNull()) throw std::runtime_error("missing picture " + std::to_string(entry.number));
     const qreal scale = std::min(1.0, qreal(kLargest) / image.width());
-    tiles.push_back({image, QString("%1 %2").arg(entry.number).arg(entry.name),
-                     (QSizeF(image.size()) * scale).toSize()});
+    tiles.push_back(
+        {image, QString("%1 %2").arg(entry.number).arg(entry.name), (QSizeF(image.size()) * scale).toSize()});
   }
   return tiles;
 }
@@ -76,8 +75,9 @@ void WriteContactSheet(const QString& mediaDir, const QString& sheetPath) {
     PaintCheckerboard(painter, area);
     painter.drawImage(area, tiles[i].image);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(area.left(), area.bottom() + 4, std::max(area.width(), 128) + kGap, kLabelHeight - 6),
-                     Qt::AlignLeft | Qt::AlignTop, tiles[i].label);
+    painter.drawText(
+        QRect(area.left(), area.bottom() + 4, std::max(area.width(), 128) + kGap, kLabelHeight - 6),
+        Qt::AlignLeft | Qt::AlignTop, tiles[i].label);
   }
   painter.end();
   if (!sheet.save(sheetPath)) throw std::runtime_error("cannot write the contact sheet");

@@ -1,10 +1,10 @@
 #include "figures.h"
 
-#include "painting.h"
-#include "palette.h"
-
 #include <QPainter>
 #include <QPainterPath>
+
+#include "painting.h"
+#include "palette.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 #include <QString>
-
+#include <QStringList>
 #include <stdexcept>
 
 namespace {
@@ -33,8 +32,7 @@ QFont AndikaFont(qreal pixelSize, bool bold) {
 }
 
 QFont TitleFont(qreal pixelSize) {
-  static const QString family =
-      LoadFamily("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf");
+  static const QString family = LoadFamily("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf");
   QFont font = PixelFont(family, pixelSize, QFont::Bold);
   font.setStretch(QFont::Condensed);
   return font;

@@ -33,7 +33,8 @@ Samples Call() {
     double voice = 0;
     for (int k = 1; k <= 6 && k * pitch < 0.45 * kSampleRate; ++k) voice += std::sin(k * phase) / (k * 0.8);
     const double source = voice + 0.35 * breath();
-    const double shaped = mouth1(float(source)) * 1.0 + mouth2(float(source)) * 0.6 + mouth3(float(source)) * 0.3;
+    const double shaped =
+        mouth1(float(source)) * 1.0 + mouth2(float(source)) * 0.6 + mouth3(float(source)) * 0.3;
     const double envelope = std::min(1.0, t / 0.04) * std::min(1.0, (kCallSeconds - t) / 0.3) *
                             (0.55 + 0.45 * (0.5 + 0.5 * trill));
     out[i] = float(shaped * envelope);

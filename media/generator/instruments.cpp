@@ -10,8 +10,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 }  // namespace
 
-Samples Pluck(double note, double seconds, double brightness, double ringSeconds,
-              std::uint32_t seed) {
+Samples Pluck(double note, double seconds, double brightness, double ringSeconds, std::uint32_t seed) {
   const double frequency = NoteToHz(note);
   // The loop delays by its line, half a sample in the averaging filter, and a fraction in the
   // all-pass that keeps high notes in tune.
@@ -111,9 +110,11 @@ Samples Thump() {
 }
 
 Samples Bell(double frequency, double seconds) {
-  struct Partial { double ratio, level, decay; };
-  constexpr Partial partials[] = {{1.0, 1.0, 0.55}, {2.0, 0.5, 0.35}, {2.76, 0.35, 0.25},
-                                  {4.07, 0.2, 0.16}, {5.4, 0.12, 0.1}};
+  struct Partial {
+    double ratio, level, decay;
+  };
+  constexpr Partial partials[] = {
+      {1.0, 1.0, 0.55}, {2.0, 0.5, 0.35}, {2.76, 0.35, 0.25}, {4.07, 0.2, 0.16}, {5.4, 0.12, 0.1}};
   Samples out(size_t(SampleCount(seconds)));
   for (const Partial& p : partials) {
     const double f = frequency * p.ratio;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "synth.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "synth.h"
 
 // The band: every voice is a short function of pitch (MIDI note) and length.
 
 // A plucked string (Karplus-Strong). brightness 0..1 shapes the pick; ringSeconds is how long the
 // note takes to die away by 60 dB.
-Samples Pluck(double note, double seconds, double brightness, double ringSeconds,
-              std::uint32_t seed);
+Samples Pluck(double note, double seconds, double brightness, double ringSeconds, std::uint32_t seed);
 
 // Several strings plucked one after another, low to high, as a pick sweeps across them.
 Samples Strum(const std::vector<int>& notes, double seconds, double sweepSeconds, double brightness,

@@ -1,11 +1,11 @@
 #include "listen.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "card_face.h"
 #include "painting.h"
 #include "palette.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 void PaintListenFace(QPainter& painter) {
   PaintBlankCardFace(painter);
@@ -24,10 +24,10 @@ void PaintListenFace(QPainter& painter) {
   const QPointF centre(60, 64);
   int wave = 0;
   for (qreal radius : {16.0, 28.0, 40.0}) {
-    painter.setPen(QPen(wave == 1 ? palette::kTerracotta : palette::kGoldDeep, 6, Qt::SolidLine,
-                        Qt::RoundCap));
-    painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2),
-                    -40 * 16, 80 * 16);
+    painter.setPen(
+        QPen(wave == 1 ? palette::kTerracotta : palette::kGoldDeep, 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2), -40 * 16,
+                    80 * 16);
     ++wave;
   }
 }

@@ -1,14 +1,13 @@
 #include "logos.h"
 
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+#include <numbers>
+
 #include "fonts.h"
 #include "painting.h"
 #include "palette.h"
-
-#include <QPainter>
-#include <QRadialGradient>
-
-#include <cmath>
-#include <numbers>
 
 namespace {
 

@@ -1,19 +1,18 @@
 // Makes every picture and sound of the game into a folder (PICT/<number>.png, snd/<number>.wav),
 // or, with --contact-sheet, lays the pictures of such a folder out on one labelled sheet.
 
-#include "contact_sheet.h"
-#include "picture_catalogue.h"
-#include "sound_catalogue.h"
-#include "wav_writer.h"
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+
+#include "contact_sheet.h"
+#include "picture_catalogue.h"
+#include "sound_catalogue.h"
+#include "wav_writer.h"
 
 namespace {
 
@@ -55,6 +54,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "media_generator: %s\n", error.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: media_generator OUT_DIR\n       media_generator --contact-sheet MEDIA_DIR SHEET.png\n");
+  std::fprintf(
+      stderr, "usage: media_generator OUT_DIR\n       media_generator --contact-sheet MEDIA_DIR SHEET.png\n");
   return 2;
 }

@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -43,8 +42,8 @@ QPainterPath TextInBox(const QString& text, const QFont& font, const QRectF& box
   return fit.map(path);
 }
 
-void FillWithOutline(QPainter& painter, const QPainterPath& path, const QBrush& fill,
-                     const QColor& outline, qreal outlineWidth) {
+void FillWithOutline(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QColor& outline,
+                     qreal outlineWidth) {
   painter.save();
   if (outlineWidth > 0) {
     painter.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -68,8 +67,7 @@ void DropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, int
   painter.restore();
 }
 
-void BevelledPanel(QPainter& painter, const QRectF& rect, qreal radius, const QColor& face,
-                   bool sunken) {
+void BevelledPanel(QPainter& painter, const QRectF& rect, qreal radius, const QColor& face, bool sunken) {
   painter.save();
   const QColor light = face.lighter(135);
   const QColor dark = face.darker(160);
@@ -96,8 +94,7 @@ void BevelledPanel(QPainter& painter, const QRectF& rect, qreal radius, const QC
 
 QColor Mix(const QColor& a, const QColor& b, qreal amountOfB) {
   const qreal t = std::clamp(amountOfB, 0.0, 1.0);
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                          a.greenF() + (b.greenF() - a.greenF()) * t,
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                           a.blueF() + (b.blueF() - a.blueF()) * t,
                           a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }

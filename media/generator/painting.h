@@ -22,14 +22,13 @@ QPainterPath RoundedRectPath(const QRectF& rect, qreal radius);
 
 // Draws a path filled and then outlined, the outline outside the fill so thin letters keep their
 // weight.
-void FillWithOutline(QPainter& painter, const QPainterPath& path, const QBrush& fill,
-                     const QColor& outline, qreal outlineWidth);
+void FillWithOutline(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QColor& outline,
+                     qreal outlineWidth);
 
 // A soft shadow of a shape, offset down and right.
 void DropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, int alpha);
 
 // A rounded, raised or sunken panel: the look of a wooden sign or a button.
-void BevelledPanel(QPainter& painter, const QRectF& rect, qreal radius, const QColor& face,
-                   bool sunken);
+void BevelledPanel(QPainter& painter, const QRectF& rect, qreal radius, const QColor& face, bool sunken);
 
 QColor Mix(const QColor& a, const QColor& b, qreal amountOfB);

@@ -1,11 +1,11 @@
 #include "riff.h"
 
-#include "instruments.h"
-
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
+
+#include "instruments.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 #include "scenery.h"
 
-#include "painting.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
+
+#include "painting.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ void PaintSky(QPainter& painter, const QRectF& area, const QGradientStops& stops
   painter.fillRect(area, sky);
 }
 
-void PaintSun(QPainter& painter, QPointF centre, qreal radius, const QColor& core,
-              const QColor& glow) {
+void PaintSun(QPainter& painter, QPointF centre, qreal radius, const QColor& core, const QColor& glow) {
   QRadialGradient halo(centre, radius * 2.6);
   QColor clear = glow;
   clear.setAlpha(0);
@@ -66,8 +64,8 @@ QPainterPath RidgePath(const std::vector<QPointF>& outline, qreal bottom) {
   return ridge;
 }
 
-void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom,
-                const QColor& top, const QColor& base) {
+void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom, const QColor& top,
+                const QColor& base) {
   const QPainterPath ridge = RidgePath(outline, bottom);
   qreal highest = bottom;
   for (QPointF p : outline) highest = std::min(highest, p.y());
@@ -83,7 +81,8 @@ void PaintRollingGround(QPainter& painter, qreal width, qreal baseY, qreal ampli
                         qreal bottom, const QColor& top, const QColor& base) {
   QPainterPath ground(QPointF(0, bottom));
   for (qreal x = 0; x <= width; x += 10) {
-    const qreal y = baseY + amplitude * (std::sin(x / 170 + phase) * 0.6 + std::sin(x / 67 + phase * 2) * 0.25);
+    const qreal y =
+        baseY + amplitude * (std::sin(x / 170 + phase) * 0.6 + std::sin(x / 67 + phase * 2) * 0.25);
     ground.lineTo(x, y);
   }
   ground.lineTo(width, bottom);
@@ -140,15 +139,21 @@ void PaintSaguaro(QPainter& painter, QPointF base, qreal height, const QColor& c
   QColor rib = colour.darker(135);
   rib.setAlpha(150);
   painter.setPen(QPen(rib, std::max(1.0, w * 0.06)));
-  for (qreal dx : {-0.2, 0.2}) painter.drawLine(QPointF(base.x() + dx * w, base.y() - height + w * 0.3), QPointF(base.x() + dx * w, base.y()));
+  for (qreal dx : {-0.2, 0.2})
+    painter.drawLine(QPointF(base.x() + dx * w, base.y() - height + w * 0.3),
+                     QPointF(base.x() + dx * w, base.y()));
   painter.restore();
 }
 
 void PaintPricklyPear(QPainter& painter, QPointF base, qreal size, const QColor& colour) {
   const QColor outline = colour.darker(150);
-  struct Pad { qreal dx, dy, rx, ry, tilt; };
-  const Pad pads[] = {{0, -0.35, 0.28, 0.36, 0}, {-0.32, -0.75, 0.22, 0.3, -25},
-                      {0.3, -0.8, 0.22, 0.3, 25}, {0.05, -1.1, 0.18, 0.24, 5}};
+  struct Pad {
+    qreal dx, dy, rx, ry, tilt;
+  };
+  const Pad pads[] = {{0, -0.35, 0.28, 0.36, 0},
+                      {-0.32, -0.75, 0.22, 0.3, -25},
+                      {0.3, -0.8, 0.22, 0.3, 25},
+                      {0.05, -1.1, 0.18, 0.24, 5}};
   for (const Pad& pad : pads) {
     painter.save();
     painter.translate(base + QPointF(pad.dx * size, pad.dy * size));
@@ -159,7 +164,8 @@ void PaintPricklyPear(QPainter& painter, QPointF base, qreal size, const QColor&
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 240, 200, 160));
     for (int i = 0; i < 4; ++i)
-      painter.drawEllipse(QPointF((i % 2 - 0.5) * pad.rx * size * 0.8, (i / 2 - 0.5) * pad.ry * size * 0.9), 1, 1);
+      painter.drawEllipse(QPointF((i % 2 - 0.5) * pad.rx * size * 0.8, (i / 2 - 0.5) * pad.ry * size * 0.9),
+                          1, 1);
     painter.restore();
   }
   painter.setPen(QPen(QColor(120, 40, 60), 1));
@@ -182,12 +188,15 @@ void PaintRock(QPainter& painter, QPointF base, qreal width, qreal height, const
 
 void PaintBush(QPainter& painter, QPointF base, qreal size, const QColor& colour) {
   // A low dome of leafy clumps: darker below, catching the light on top.
-  struct Clump { qreal dx, dy, r; };
+  struct Clump {
+    qreal dx, dy, r;
+  };
   constexpr Clump clumps[] = {{-0.36, -0.16, 0.18}, {-0.18, -0.3, 0.22}, {0.04, -0.38, 0.24},
-                              {0.24, -0.28, 0.2},  {0.38, -0.14, 0.16}, {0.0, -0.14, 0.24}};
+                              {0.24, -0.28, 0.2},   {0.38, -0.14, 0.16}, {0.0, -0.14, 0.24}};
   QPainterPath bush;
   bush.setFillRule(Qt::WindingFill);
-  for (const Clump& c : clumps) bush.addEllipse(base + QPointF(c.dx * size, c.dy * size), c.r * size, c.r * size * 0.9);
+  for (const Clump& c : clumps)
+    bush.addEllipse(base + QPointF(c.dx * size, c.dy * size), c.r * size, c.r * size * 0.9);
   bush = bush.simplified();
   QLinearGradient shade(0, base.y() - size * 0.6, 0, base.y());
   shade.setColorAt(0, colour.lighter(118));
@@ -196,7 +205,8 @@ void PaintBush(QPainter& painter, QPointF base, qreal size, const QColor& colour
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour.lighter(135));
   for (const Clump& c : clumps)
-    painter.drawEllipse(base + QPointF((c.dx - 0.05) * size, (c.dy - c.r * 0.45) * size), c.r * size * 0.35, c.r * size * 0.2);
+    painter.drawEllipse(base + QPointF((c.dx - 0.05) * size, (c.dy - c.r * 0.45) * size), c.r * size * 0.35,
+                        c.r * size * 0.2);
 }
 
 void PaintFence(QPainter& painter, qreal y, qreal fromX, qreal toX, qreal postHeight, const QColor& wood) {
@@ -243,7 +253,8 @@ void PaintWindmill(QPainter& painter, QPointF base, qreal height, const QColor& 
   painter.setPen(QPen(colour, std::max(1.5, height * 0.02)));
   for (qreal dx : {-0.12, 0.12}) painter.drawLine(base + QPointF(dx * height, 0), hub);
   for (qreal t : {0.3, 0.6})
-    painter.drawLine(base + QPointF(-0.12 * height * (1 - t), -height * t), base + QPointF(0.12 * height * (1 - t), -height * t));
+    painter.drawLine(base + QPointF(-0.12 * height * (1 - t), -height * t),
+                     base + QPointF(0.12 * height * (1 - t), -height * t));
   painter.setPen(QPen(colour, 1.2));
   painter.setBrush(colour.lighter(130));
   for (int i = 0; i < 12; ++i) {
@@ -265,8 +276,7 @@ void PaintWindmill(QPainter& painter, QPointF base, qreal height, const QColor& 
   painter.drawEllipse(hub, height * 0.04, height * 0.04);
 }
 
-void PaintTumbleweed(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
-                     unsigned seed) {
+void PaintTumbleweed(QPainter& painter, QPointF centre, qreal radius, const QColor& colour, unsigned seed) {
   // A ball of dry twigs: short arcs of every size, criss-crossing inside the ball.
   std::mt19937 random(seed);
   std::uniform_real_distribution<qreal> unit(-1.0, 1.0);
@@ -322,10 +332,10 @@ void PaintCampfire(QPainter& painter, QPointF base, qreal size) {
 
   auto flame = [&](qreal scale, const QColor& colour) {
     QPainterPath f(base + QPointF(-size * 0.4 * scale, 0));
-    f.cubicTo(base + QPointF(-size * 0.5 * scale, -size * 0.6 * scale), base + QPointF(-size * 0.05, -size * 0.7 * scale),
-              base + QPointF(0, -size * 1.3 * scale));
-    f.cubicTo(base + QPointF(size * 0.1, -size * 0.7 * scale), base + QPointF(size * 0.5 * scale, -size * 0.6 * scale),
-              base + QPointF(size * 0.4 * scale, 0));
+    f.cubicTo(base + QPointF(-size * 0.5 * scale, -size * 0.6 * scale),
+              base + QPointF(-size * 0.05, -size * 0.7 * scale), base + QPointF(0, -size * 1.3 * scale));
+    f.cubicTo(base + QPointF(size * 0.1, -size * 0.7 * scale),
+              base + QPointF(size * 0.5 * scale, -size * 0.6 * scale), base + QPointF(size * 0.4 * scale, 0));
     f.closeSubpath();
     painter.setBrush(colour);
     painter.setPen(Qt::NoPen);

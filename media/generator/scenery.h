@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-
 #include <vector>
 
 class QPainter;
@@ -13,14 +12,13 @@ class QPainter;
 // The pieces that the boards and the title picture are composed of.
 
 void PaintSky(QPainter& painter, const QRectF& area, const QGradientStops& stops);
-void PaintSun(QPainter& painter, QPointF centre, qreal radius, const QColor& core,
-              const QColor& glow);
+void PaintSun(QPainter& painter, QPointF centre, qreal radius, const QColor& core, const QColor& glow);
 void PaintCloud(QPainter& painter, QPointF centre, qreal width, const QColor& colour);
 
 // A skyline through the given points, filled down to the bottom of the picture: mesas, buttes
 // and ranges.
-void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom,
-                const QColor& top, const QColor& base);
+void PaintRidge(QPainter& painter, const std::vector<QPointF>& outline, qreal bottom, const QColor& top,
+                const QColor& base);
 QPainterPath RidgePath(const std::vector<QPointF>& outline, qreal bottom);
 
 // Rolling ground whose top edge waves around baseY.
@@ -34,12 +32,10 @@ void PaintSaguaro(QPainter& painter, QPointF base, qreal height, const QColor& c
 void PaintPricklyPear(QPainter& painter, QPointF base, qreal size, const QColor& colour);
 void PaintRock(QPainter& painter, QPointF base, qreal width, qreal height, const QColor& colour);
 void PaintBush(QPainter& painter, QPointF base, qreal size, const QColor& colour);
-void PaintFence(QPainter& painter, qreal y, qreal fromX, qreal toX, qreal postHeight,
-                const QColor& wood);
+void PaintFence(QPainter& painter, qreal y, qreal fromX, qreal toX, qreal postHeight, const QColor& wood);
 void PaintBarn(QPainter& painter, const QRectF& body, const QColor& paint);
 void PaintWindmill(QPainter& painter, QPointF base, qreal height, const QColor& colour);
-void PaintTumbleweed(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
-                     unsigned seed);
+void PaintTumbleweed(QPainter& painter, QPointF centre, qreal radius, const QColor& colour, unsigned seed);
 void PaintNightStars(QPainter& painter, const QRectF& area, int count, unsigned seed);
 void PaintMoon(QPainter& painter, QPointF centre, qreal radius);
 void PaintCampfire(QPainter& painter, QPointF base, qreal size);

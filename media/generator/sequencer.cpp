@@ -78,10 +78,14 @@ std::vector<Chord> ChordChart(std::string_view text) {
     const int pitchClass = PitchClass(symbol, used);
     const std::string_view quality = symbol.substr(used);
     std::vector<int> intervals{0, 4, 7};
-    if (quality == "7") intervals = {0, 4, 7, 10};
-    else if (quality == "6") intervals = {0, 4, 7, 9};
-    else if (quality == "m") intervals = {0, 3, 7};
-    else if (!quality.empty()) throw std::invalid_argument(std::string(symbol));
+    if (quality == "7")
+      intervals = {0, 4, 7, 10};
+    else if (quality == "6")
+      intervals = {0, 4, 7, 9};
+    else if (quality == "m")
+      intervals = {0, 3, 7};
+    else if (!quality.empty())
+      throw std::invalid_argument(std::string(symbol));
 
     // Voice every chord in the same span of the neck, from G3 up, so chord changes move little.
     Chord chord{40 + (pitchClass + 8) % 12, {}};  // bass root between E2 and D#3
@@ -106,6 +110,4 @@ double Timeline::Seconds(double beat) const {
   return (whole + swung) * secondsPerBeat_;
 }
 
-void Timeline::Add(const Samples& sound, double beat, float gain) {
-  MixAt(mix_, sound, Seconds(beat), gain);
-}
+void Timeline::Add(const Samples& sound, double beat, float gain) { MixAt(mix_, sound, Seconds(beat), gain); }

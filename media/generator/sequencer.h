@@ -1,9 +1,9 @@
 #pragma once
 
-#include "synth.h"
-
 #include <string_view>
 #include <vector>
+
+#include "synth.h"
 
 // A little sequencer for the tunes: melodies and chord charts written as text, placed on a beat
 // grid that can swing.
@@ -22,8 +22,8 @@ std::vector<Note> Melody(std::string_view text, double startBeat);
 double MelodyBeats(std::string_view text);
 
 struct Chord {
-  int root;                 // MIDI note of the root in the bass octave
-  std::vector<int> tones;   // a guitar voicing, around the middle of the neck
+  int root;                // MIDI note of the root in the bass octave
+  std::vector<int> tones;  // a guitar voicing, around the middle of the neck
 };
 
 // One chord symbol per bar: "G E7 A7 D7 C F G6".
@@ -35,7 +35,9 @@ class Timeline {
   Timeline(double beatsPerMinute, double swing);
 
   double Seconds(double beat) const;
-  double Seconds(double fromBeat, double beats) const { return Seconds(fromBeat + beats) - Seconds(fromBeat); }
+  double Seconds(double fromBeat, double beats) const {
+    return Seconds(fromBeat + beats) - Seconds(fromBeat);
+  }
   void Add(const Samples& sound, double beat, float gain);
   Samples& Mix() { return mix_; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "synth.h"
-
 #include <functional>
 #include <vector>
+
+#include "synth.h"
 
 // Every sound of the game by its resource number.
 struct SoundEntry {

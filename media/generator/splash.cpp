@@ -1,12 +1,12 @@
 #include "splash.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include "fonts.h"
 #include "painting.h"
 #include "palette.h"
 #include "scenery.h"
-
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace {
 
@@ -14,11 +14,20 @@ const QRectF kSkillPanel(499, 12, 198, 172);
 const QRectF kBeginPanel(899, 12, 90, 112);
 
 void PaintLandscape(QPainter& p) {
-  PaintSky(p, QRectF(0, 0, 1000, 270), {{0, QColor(255, 236, 196)}, {0.6, QColor(250, 196, 132)},
-                                        {1, QColor(236, 140, 96)}});
+  PaintSky(p, QRectF(0, 0, 1000, 270),
+           {{0, QColor(255, 236, 196)}, {0.6, QColor(250, 196, 132)}, {1, QColor(236, 140, 96)}});
   PaintSun(p, QPointF(800, 205), 46, QColor(255, 220, 120), QColor(255, 200, 110, 150));
-  PaintRidge(p, {{0, 215}, {60, 212}, {80, 186}, {190, 182}, {210, 214}, {560, 218}, {580, 200},
-                 {660, 196}, {680, 216}, {1000, 220}},
+  PaintRidge(p,
+             {{0, 215},
+              {60, 212},
+              {80, 186},
+              {190, 182},
+              {210, 214},
+              {560, 218},
+              {580, 200},
+              {660, 196},
+              {680, 216},
+              {1000, 220}},
              270, QColor(170, 84, 70), QColor(150, 70, 60));
   PaintRollingGround(p, 1000, 236, 5, 1.0, 270, QColor(196, 120, 70), QColor(160, 90, 56));
   const QColor silhouette(90, 44, 40);

@@ -1,13 +1,12 @@
 #include "stars.h"
 
-#include "painting.h"
-#include "palette.h"
-
 #include <QPainter>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
+
+#include "painting.h"
+#include "palette.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ qreal SparkleBrightness(int frame, int sparkle) {
 // pale blend into white that smoothing would leave as a halo.
 void PaintSparkle(QPainter& painter, QPointF at, qreal size) {
   if (size < 2) return;
-  FillWithOutline(painter, StarPath(at, size, size * 0.28, 4), QColor(255, 226, 96),
-                  palette::kGoldDeep, 1);
+  FillWithOutline(painter, StarPath(at, size, size * 0.28, 4), QColor(255, 226, 96), palette::kGoldDeep, 1);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "tunes.h"
 
-#include "band.h"
-#include "instruments.h"
-
 #include <string>
 #include <string_view>
+
+#include "band.h"
+#include "instruments.h"
 
 namespace {
 
@@ -84,10 +84,11 @@ Samples StraightCountryTune() {
   Timeline band(124, 0.5);
   constexpr std::string_view kVerseStart =
       "E4:1 G4:1 C5:1.5 B4:.5 | A4:.5 G4:.5 E4:1 G4:2 | A4:1 C5:1 A4:1 F4:1 | G4:1 E4:1 C4:2 |";
-  const std::string verse1 = std::string(kVerseStart) +
-                             "E4:1 G4:1 A4:.5 G4:.5 E4:1 | D4:.5 E4:.5 G4:1 C5:2 | B4:1 D5:1 B4:1 G4:1 | A4:1 B4:1 D5:2";
-  const std::string verse2 = std::string(kVerseStart) +
-                             "D5:1 B4:1 G4:1 B4:1 | A4:1 G4:1 F4:1 D4:1 | E4:1 G4:1 C5:2 | C5:2 r:2";
+  const std::string verse1 =
+      std::string(kVerseStart) +
+      "E4:1 G4:1 A4:.5 G4:.5 E4:1 | D4:.5 E4:.5 G4:1 C5:2 | B4:1 D5:1 B4:1 G4:1 | A4:1 B4:1 D5:2";
+  const std::string verse2 =
+      std::string(kVerseStart) + "D5:1 B4:1 G4:1 B4:1 | A4:1 G4:1 F4:1 D4:1 | E4:1 G4:1 C5:2 | C5:2 r:2";
   constexpr std::string_view kChorus =
       "F4:1 A4:1 C5:1 D5:1 | C5:1 A4:1 F4:2 | E4:1 G4:1 C5:1 E5:1 | D5:1 C5:1 G4:2 |"
       "D4:1 G4:1 B4:1 D5:1 | F5:1 D5:1 B4:1 G4:1 | E5:1 C5:1 G4:1 E4:1 | C5:3 r:1";

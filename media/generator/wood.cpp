@@ -1,16 +1,14 @@
 #include "wood.h"
 
-#include "painting.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <random>
 
-void PaintWoodenSign(QPainter& painter, const QRectF& rect, qreal radius, const QColor& wood,
-                     unsigned seed) {
+#include "painting.h"
+
+void PaintWoodenSign(QPainter& painter, const QRectF& rect, qreal radius, const QColor& wood, unsigned seed) {
   painter.save();
   const QPainterPath board = RoundedRectPath(rect, radius);
   DropShadow(painter, board, QPointF(2, 2.5), 70);

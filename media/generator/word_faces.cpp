@@ -1,14 +1,13 @@
 #include "word_faces.h"
 
-#include "card_face.h"
-#include "fonts.h"
-#include "palette.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
+
+#include "card_face.h"
+#include "fonts.h"
+#include "palette.h"
 
 namespace {
 
@@ -19,16 +18,16 @@ constexpr qreal kTextWidth = 106;      // inside the card's inner frame, with a 
 
 const std::array<const char*, 100>& WordsInResourceOrder() {
   static const std::array<const char*, 100> words{
-      "about",  "all",   "am",     "and",   "are",  "at",     "away",  "ball",  "be",    "been",
-      "before", "beware", "big",   "boy",   "but",  "by",     "came",  "can",   "come",  "could",
-      "day",    "did",   "do",     "doll",  "down", "exit",   "far",   "first", "for",   "from",
-      "fun",    "fur",   "get",    "go",    "gone", "great",  "had",   "has",   "have",  "he",
-      "her",    "here",  "him",    "his",   "home", "house",  "how",   "if",    "I'm",   "in",
-      "into",   "is",    "it",     "jam",   "jar",  "just",   "know",  "let",   "like",  "little",
-      "long",   "look",  "man",    "me",    "more", "my",     "near",  "no",    "not",   "now",
-      "of",     "off",   "old",    "on",    "one",  "only",   "or",    "our",   "out",   "people",
-      "person", "play",  "push",   "ran",   "run",  "saw",    "say",   "see",   "she",   "the",
-      "them",   "up",    "was",    "we",    "were", "you",    "myself", "can't", "don't", "isn't"};
+      "about",  "all",    "am",   "and",  "are",  "at",    "away",   "ball",  "be",    "been",
+      "before", "beware", "big",  "boy",  "but",  "by",    "came",   "can",   "come",  "could",
+      "day",    "did",    "do",   "doll", "down", "exit",  "far",    "first", "for",   "from",
+      "fun",    "fur",    "get",  "go",   "gone", "great", "had",    "has",   "have",  "he",
+      "her",    "here",   "him",  "his",  "home", "house", "how",    "if",    "I'm",   "in",
+      "into",   "is",     "it",   "jam",  "jar",  "just",  "know",   "let",   "like",  "little",
+      "long",   "look",   "man",  "me",   "more", "my",    "near",   "no",    "not",   "now",
+      "of",     "off",    "old",  "on",   "one",  "only",  "or",     "our",   "out",   "people",
+      "person", "play",   "push", "ran",  "run",  "saw",   "say",    "see",   "she",   "the",
+      "them",   "up",     "was",  "we",   "were", "you",   "myself", "can't", "don't", "isn't"};
   return words;
 }
 
