@@ -31,6 +31,7 @@ void SimFixture::TearDown() {
   platform::windows::CloseAll();
   platform::EventScope::RunIdleWork();
   ReleaseAllAssets();
+  ForgetAllAssets();  // a text read in one test must not stay "read" for the next
   MenuBar1::Release();
   platform::RegisterApplication(nullptr);
   fs::remove_all(configDir.parent_path());
