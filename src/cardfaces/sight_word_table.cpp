@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 
 // Rows 0 to 98 are in alphabetical order; "see" stands last, out of that order.
+// clang-format off
 constexpr std::array<SightWord, 100> SightWordTable = {{
     {0, "0", "about", pAbout},
     {1, "1", "all", pAll},
@@ -105,6 +106,7 @@ constexpr std::array<SightWord, 100> SightWordTable = {{
     {98, "98", "you", pYou},
     {99, "99", "see", pSee},
 }};
+// clang-format on
 
 const SightWord* SightWordByFaceValue(std::string_view faceValue) {
   // Face values are the plain decimal texts of the indices, so the text alone names its

@@ -6,7 +6,9 @@
 
 namespace {
 
-platform::Sound& HardTrack() { return platform::Use(sndStraightCountry22058mono(), "sndStraightCountry22058mono"); }
+platform::Sound& HardTrack() {
+  return platform::Use(sndStraightCountry22058mono(), "sndStraightCountry22058mono");
+}
 platform::Sound& EasyTrack() { return platform::Use(sndWesternSwing22058mono(), "sndWesternSwing22058mono"); }
 
 // Both tracks are asked whatever the skill, so a track left over from a skill change holds

@@ -61,7 +61,8 @@ TEST_P(CardFacesTest, ShowsTheRowOfTheFaceValue) {
     int refreshes = probe.cvCardAt(index).RefreshCount();
     auto spokenBefore = sim.Spoken().size();
     Show(probe, index);
-    EXPECT_EQ(probe.cvCardAt(index).Backdrop(), GetParam().listenPicture ? pListen() : c.wordPicture) << c.face;
+    EXPECT_EQ(probe.cvCardAt(index).Backdrop(), GetParam().listenPicture ? pListen() : c.wordPicture)
+        << c.face;
     EXPECT_EQ(probe.cvCardAt(index).RefreshCount(), refreshes + 1);
     if (GetParam().speaks) {
       ASSERT_EQ(sim.Spoken().size(), spokenBefore + 1);

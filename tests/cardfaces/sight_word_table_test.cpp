@@ -1,10 +1,11 @@
+#include "cardfaces/sight_word_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "assets/assets.h"
-#include "cardfaces/sight_word_table.h"
 #include "support/sim_fixture.h"
 
 namespace {

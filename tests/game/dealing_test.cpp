@@ -37,7 +37,8 @@ TEST_F(DealingTest, FaceValuesAreDecimalTextsWithoutLeadingZeros) {
   sim.ScriptRandom({0, 7, 99, 7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14});
   wMain& game = OpenGame("easy");
   std::set<std::string> faces(game.sCardFace.begin(), game.sCardFace.begin() + 32);
-  std::set<std::string> expected{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"};
+  std::set<std::string> expected{"0", "1", "2",  "3",  "4",  "5",  "6",  "7",
+                                 "8", "9", "10", "11", "12", "13", "14", "99"};
   EXPECT_EQ(faces, expected);
   EXPECT_TRUE(game.bWordCardSelected[14]);
   EXPECT_FALSE(game.bWordCardSelected[15]);
@@ -69,8 +70,9 @@ TEST_F(DealingTest, AnUnknownSkillDealsNothing) {
 class BoardTest : public GameFixture {
  protected:
   int BoardOf(const wMain& game) {
-    const std::shared_ptr<platform::Picture> boards[] = {pGame_Board(),  pGame_Board2(), pGame_Board3(), pGame_Board4(),
-                                                         pGame_Board5(), pGame_Board6(), pGame_Board7()};
+    const std::shared_ptr<platform::Picture> boards[] = {pGame_Board(),  pGame_Board2(), pGame_Board3(),
+                                                         pGame_Board4(), pGame_Board5(), pGame_Board6(),
+                                                         pGame_Board7()};
     for (int b = 0; b < 7; ++b)
       if (game.Backdrop() == boards[b]) return b;
     return -1;
@@ -109,7 +111,8 @@ TEST_F(BoardTest, BoardSixTurnsTheScoreboardWhiteAndTheNextBoardBlackAgain) {
   for (int game = 0; game < 80; ++game) {
     wMain& w = OpenGame("easy");
     bool dark = BoardOf(w) == 5;
-    for (auto* text : {&w.stScore(), &w.stGuesses(), &w.stTime()}) EXPECT_EQ(text->TextColor(), dark ? white : black);
+    for (auto* text : {&w.stScore(), &w.stGuesses(), &w.stTime()})
+      EXPECT_EQ(text->TextColor(), dark ? white : black);
     if (sawWhite) {
       w.Close();
       break;  // the game after the dark board was black, checked above

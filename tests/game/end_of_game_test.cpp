@@ -20,10 +20,12 @@ class EndOfGameTest : public GameFixture {
 };
 
 TEST_F(EndOfGameTest, FramesAndColoursOfTheFirstSixteenTicks) {
-  const platform::Color W = platform::RGB(255, 255, 255), B = platform::RGB(0, 0, 0), R = platform::RGB(255, 0, 0);
+  const platform::Color W = platform::RGB(255, 255, 255), B = platform::RGB(0, 0, 0),
+                        R = platform::RGB(255, 0, 0);
   const platform::Color colours[16] = {W, B, B, B, B, R, R, W, W, B, B, B, B, R, R, W};
-  const std::shared_ptr<platform::Picture> stars[8] = {pStar_Anim1(), pStar_Anim2(), pStar_Anim3(), pStar_Anim4(),
-                                                       pStar_Anim5(), pStar_Anim6(), pStar_Anim7(), pStar_Anim8()};
+  const std::shared_ptr<platform::Picture> stars[8] = {pStar_Anim1(), pStar_Anim2(), pStar_Anim3(),
+                                                       pStar_Anim4(), pStar_Anim5(), pStar_Anim6(),
+                                                       pStar_Anim7(), pStar_Anim8()};
   for (const char* skill : {"easy", "hard"}) {
     wMain& game = EndedGame(skill);
     bool hard = std::string(skill) == "hard";
@@ -48,15 +50,16 @@ TEST_F(EndOfGameTest, FramesAndColoursOfTheFirstSixteenTicks) {
 
 TEST_F(EndOfGameTest, StarsRiseAndReturn) {
   wMain& game = EndedGame("easy");
-  platform::Canvas* stars[4] = {&game.cvStarAnim1(), &game.cvStarAnim2(), &game.cvStarAnim3(), &game.cvStarAnim4()};
+  platform::Canvas* stars[4] = {&game.cvStarAnim1(), &game.cvStarAnim2(), &game.cvStarAnim3(),
+                                &game.cvStarAnim4()};
   Tick();
   EXPECT_EQ(stars[0]->Top(), 690);
   EXPECT_EQ(stars[1]->Top(), 685);
   EXPECT_EQ(stars[2]->Top(), 725);
   EXPECT_EQ(stars[3]->Top(), 719);
   // {star, tick, top after it}
-  const int returns[][3] = {{0, 35, -160}, {0, 36, 715}, {1, 29, -155}, {1, 30, 715}, {2, 59, -145},
-                            {2, 60, 715},  {3, 45, -161}, {3, 46, 715}, {3, 90, 715},  {2, 119, 715}};
+  const int returns[][3] = {{0, 35, -160}, {0, 36, 715},  {1, 29, -155}, {1, 30, 715}, {2, 59, -145},
+                            {2, 60, 715},  {3, 45, -161}, {3, 46, 715},  {3, 90, 715}, {2, 119, 715}};
   int tick = 1;
   for (const auto& r : returns) {
     while (tick < r[1]) {

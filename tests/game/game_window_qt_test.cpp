@@ -19,7 +19,9 @@ using platform::qt::QtWindowPeer;
 using platform::qt::WidgetPeer;
 
 QtWindowPeer& PeerOf(const platform::Window& window) { return *static_cast<QtWindowPeer*>(window.Peer()); }
-QWidget* WidgetOf(const platform::Control& control) { return static_cast<WidgetPeer*>(control.Peer())->Widget(); }
+QWidget* WidgetOf(const platform::Control& control) {
+  return static_cast<WidgetPeer*>(control.Peer())->Widget();
+}
 
 // A click as the window system delivers it, in the middle of the control's widget.
 void ClickWidget(const platform::Control& control) {

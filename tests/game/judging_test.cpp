@@ -13,9 +13,9 @@ TEST_F(JudgingTest, CompareDelaysByTry) {
     int tries;
     int delay;
   };
-  const Case cases[] = {{"easy", 1, 1500}, {"easy", 20, 1500}, {"easy", 30, 1500}, {"hard", 1, 950},
-                        {"hard", 10, 500}, {"hard", 11, 490},  {"hard", 19, 410},  {"hard", 20, 400},
-                        {"hard", 30, 400}};
+  const Case cases[] = {{"easy", 1, 1500}, {"easy", 20, 1500}, {"easy", 30, 1500},
+                        {"hard", 1, 950},  {"hard", 10, 500},  {"hard", 11, 490},
+                        {"hard", 19, 410}, {"hard", 20, 400},  {"hard", 30, 400}};
   for (const Case& c : cases) {
     wMain& game = OpenGame(c.skill);
     game.iNumOfGuesses = c.tries - 1;
@@ -34,10 +34,11 @@ TEST_F(JudgingTest, CompareDelaysByTry) {
 
 TEST_F(JudgingTest, PointsForAMatchByTry) {
   // The points table written out try by try: {try, easy, hard}.
-  const int table[][3] = {{1, 250, 250}, {2, 125, 125}, {3, 110, 110}, {4, 100, 100}, {5, 95, 90},  {6, 90, 80},
-                          {7, 80, 70},   {8, 75, 60},   {9, 60, 50},   {10, 50, 50},  {11, 50, 50}, {12, 40, 50},
-                          {13, 25, 50},  {14, 25, 50},  {15, 25, 25},  {18, 25, 25},  {19, 20, 25}, {20, 15, 10},
-                          {21, 10, 10},  {23, 10, 10},  {24, 10, 5},   {25, 10, 5},   {26, 5, 1},   {500, 5, 1}};
+  const int table[][3] = {{1, 250, 250}, {2, 125, 125}, {3, 110, 110}, {4, 100, 100}, {5, 95, 90},
+                          {6, 90, 80},   {7, 80, 70},   {8, 75, 60},   {9, 60, 50},   {10, 50, 50},
+                          {11, 50, 50},  {12, 40, 50},  {13, 25, 50},  {14, 25, 50},  {15, 25, 25},
+                          {18, 25, 25},  {19, 20, 25},  {20, 15, 10},  {21, 10, 10},  {23, 10, 10},
+                          {24, 10, 5},   {25, 10, 5},   {26, 5, 1},    {500, 5, 1}};
   for (const char* skill : {"easy", "hard"}) {
     for (const auto& row : table) {
       wMain& game = OpenGame(skill);

@@ -18,7 +18,8 @@ class LeavingTest : public GameFixture {
     EXPECT_FALSE(mGlobals.bMainIsOpen);
     EXPECT_EQ(platform::windows::Current(typeid(wMain)), nullptr);
     EXPECT_EQ(platform::windows::Front(), platform::windows::Current(typeid(wSplash)));
-    for (auto sound : {sndRegSuccess(), sndHorse(), sndWesternSwing22058mono(), sndStraightCountry22058mono()})
+    for (auto sound :
+         {sndRegSuccess(), sndHorse(), sndWesternSwing22058mono(), sndStraightCountry22058mono()})
       EXPECT_FALSE(sound->IsPlaying());
   }
 };

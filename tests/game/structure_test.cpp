@@ -109,7 +109,9 @@ TEST_F(GameWindowStructureTest, TheCardGrid) {
       EXPECT_EQ(cards, scoreboardCell ? 0 : 1) << column << "," << row;
     }
   }
-  struct Named { int index, left, top; };
+  struct Named {
+    int index, left, top;
+  };
   for (Named cell : {Named{0, 296, 286}, Named{4, 19, 153}, Named{11, 852, 552}, Named{26, 436, 20},
                      Named{18, 852, 20}, Named{28, 19, 552}}) {
     EXPECT_EQ(w.cvCardAt(cell.index).Left(), cell.left) << cell.index;

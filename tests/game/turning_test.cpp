@@ -75,7 +75,8 @@ TEST_F(TurningTest, TheChimeSoundsOnlyForTheHardFirstCardWithSoundEffectsOn) {
     bool soundOn;
     int chimes;
   };
-  for (Case c : {Case{"hard", true, 1}, Case{"hard", false, 0}, Case{"easy", true, 0}, Case{"easy", false, 0}}) {
+  for (Case c :
+       {Case{"hard", true, 1}, Case{"hard", false, 0}, Case{"easy", true, 0}, Case{"easy", false, 0}}) {
     mGlobals.bSoundOn = c.soundOn;
     wMain& game = OpenGame(c.skill);
     auto pair = Mismatch(game);

@@ -70,9 +70,10 @@ TEST_P(WholeGameTest, FromBeginToPlayAgain) {
   EXPECT_EQ(mGlobals.sSkill, expected.skill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, WholeGameTest,
-                         ::testing::Values(WholeGame{"easy", 0, 1225, 32, "Quindle's Vader Azava Zezu - Easy"},
-                                           WholeGame{"hard", 1, 1235, 16, "Quindle's Vader Azava Zezu - Hard"}),
-                         [](const auto& info) { return std::string(info.param.skill); });
+INSTANTIATE_TEST_SUITE_P(
+    Skills, WholeGameTest,
+    ::testing::Values(WholeGame{"easy", 0, 1225, 32, "Quindle's Vader Azava Zezu - Easy"},
+                      WholeGame{"hard", 1, 1235, 16, "Quindle's Vader Azava Zezu - Hard"}),
+    [](const auto& info) { return std::string(info.param.skill); });
 
 }  // namespace
