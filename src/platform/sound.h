@@ -11,7 +11,14 @@ class Sound {
   virtual void Stop() = 0;
   virtual bool IsPlaying() const = 0;
   int Volume() const { return volume_; }
-  void Volume(int volume) { volume_ = volume < 0 ? 0 : (volume > 100 ? 100 : volume); }
+  void Volume(int volume) {
+    volume_ = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
+    VolumeChanged();
+  }
+
+ protected:
+  // Lets a backend apply a new volume to a sound that is playing.
+  virtual void VolumeChanged() {}
 
  private:
   int volume_ = 100;

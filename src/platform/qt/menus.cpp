@@ -1,0 +1,104 @@
+#include "platform/qt/menus.h"
+
+#include <QKeySequence>
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/qt/error_relay.h"
+
+namespace platform::qt {
+
+namespace {
+
+QKeySequence Shortcut(const std::string& shortcut) {
+  QString keys = QString::fromStdString(shortcut);
+  keys.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+  return QKeySequence(keys);
+}
+
+QAction::MenuRole RoleOf(MenuItem::Kind kind) {
+  switch (kind) {
+    case MenuItem::Kind::Apple: return QAction::AboutRole;
+    case MenuItem::Kind::Prefs: return QAction::PreferencesRole;
+    case MenuItem::Kind::Quit: return QAction::QuitRole;
+    default: return QAction::NoRole;
+  }
+}
+
+}  // namespace
+
+QtMenus::QtMenus() : actionOwner_(std::make_unique<QObject>()) {}
+
+QtMenus::~QtMenus() = default;
+
+void QtMenus::Install(QMenuBar& bar, const std::shared_ptr<MenuBar>& model) {
+  bars_.erase(std::remove(bars_.begin(), bars_.end(), nullptr), bars_.end());
+  if (std::find(bars_.begin(), bars_.end(), &bar) == bars_.end()) bars_.emplace_back(&bar);
+  if (!model) {
+    bar.clear();
+    return;
+  }
+  if (model_.lock() != model) Build(model);
+  Fill(bar);
+}
+
+void QtMenus::Build(const std::shared_ptr<MenuBar>& model) {
+  for (auto& bar : bars_)
+    if (bar) bar->clear();
+  bindings_.clear();
+  menus_.clear();
+  actionOwner_ = std::make_unique<QObject>();
+  model_ = model;
+  for (int i = 0; i < model->Count(); ++i) menus_.emplace_back(BuildMenu(model->Item(i), nullptr));
+}
+
+QMenu* QtMenus::BuildMenu(const MenuItem& menu, QWidget* parent) {
+  auto* built = new QMenu(QString::fromStdString(menu.Text()), parent);
+  bindings_.emplace_back(&menu, built->menuAction());
+  QObject::connect(built, &QMenu::aboutToShow, [this] { RunGuarded([this] { Update(); }); });
+  for (int i = 0; i < menu.Count(); ++i) {
+    const MenuItem& item = menu.Item(i);
+    if (item.Count() > 0)
+      built->addMenu(BuildMenu(item, built));
+    else
+      built->addAction(BuildAction(item, actionOwner_.get()));
+  }
+  return built;
+}
+
+QAction* QtMenus::BuildAction(const MenuItem& item, QObject* parent) {
+  auto* action = new QAction(QString::fromStdString(item.Text()), parent);
+  action->setObjectName(QString::fromStdString(item.Name()));
+  action->setMenuRole(RoleOf(item.kind()));
+  if (!item.KeyboardShortcut().empty()) {
+    action->setShortcut(Shortcut(item.KeyboardShortcut()));
+    // Like a menu bar shared by every window: the keys work whichever window is in
+    // front, a window without a menu bar or a close box included.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  std::string name = item.Name();
+  QObject::connect(action, &QAction::triggered, [name] { RunGuarded([&name] { ChooseMenuItem(name); }); });
+  bindings_.emplace_back(&item, action);
+  return action;
+}
+
+void QtMenus::Fill(QMenuBar& bar) const {
+  bar.clear();
+  for (const auto& menu : menus_) bar.addMenu(menu.get());
+}
+
+void QtMenus::Update() {
+  if (model_.expired()) return;
+  UpdateMenus();
+  for (auto& [item, action] : bindings_) action->setEnabled(item->Enabled());
+}
+
+QAction* QtMenus::ActionNamed(const std::string& name) const {
+  if (model_.expired()) return nullptr;
+  for (const auto& [item, action] : bindings_)
+    if (item->Name() == name) return action;
+  return nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,100 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/event_scope.h"
+#include "platform/qt/audio_device.h"
+#include "platform/qt/control_peers.h"
+#include "platform/qt/error_relay.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_resources.h"
+#include "platform/qt/random_source.h"
+#include "platform/qt/speech_queue.h"
+#include "platform/qt/window_peer.h"
+
+namespace platform::qt {
+
+QtBackend::QtBackend() {
+  // The program ends through Quit only; between two windows there may be a moment with
+  // none shown.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtBackend::~QtBackend() {
+  speech_.reset();
+  AudioDevice::Close();
+}
+
+std::unique_ptr<WindowPeer> QtBackend::MakeWindowPeer(Window& window) {
+  return std::make_unique<QtWindowPeer>(window, menus_);
+}
+
+std::unique_ptr<ControlPeer> QtBackend::MakeControlPeer(Control& control) {
+  auto* window = dynamic_cast<QtWindowPeer*>(control.Owner().Peer());
+  if (!window) return nullptr;
+  return qt::MakeControlPeer(control, *window);
+}
+
+std::shared_ptr<Picture> QtBackend::NewPicture(int width, int height, int) { return QtPicture::Blank(width, height); }
+
+std::unique_ptr<ResourceAccess> QtBackend::ResourceFork() { return MakeResourceAccess(); }
+
+std::unique_ptr<RandomSource> QtBackend::NewRandomSource() { return std::make_unique<SeededRandomSource>(); }
+
+void QtBackend::DoBackgroundTasks() { backgroundTasks_.Run(); }
+
+void QtBackend::MsgBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.exec();
+  RethrowPendingError();
+}
+
+void QtBackend::RequestQuit(int exitCode) {
+  EventScope::WhenIdle([exitCode] {
+    QMetaObject::invokeMethod(
+        qApp,
+        [exitCode] {
+          RunGuarded([] { windows::CloseAll(); });
+          QCoreApplication::exit(exitCode);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void QtBackend::ShowURL(const std::string& url) {
+  // Nothing tells the program whether a browser opened.
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+bool QtBackend::Gestalt(const std::string&, std::int32_t&) { return false; }
+
+void QtBackend::Speak(const std::string& text, bool interrupt) {
+  if (!speech_) speech_ = std::make_unique<SpeechQueue>();
+  speech_->Speak(text, interrupt);
+}
+
+bool QtBackend::Speaking() const { return speech_ && speech_->Busy(); }
+
+std::string QtBackend::PreferencesFolderPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+}
+
+std::string QtBackend::ApplicationSupportFolderPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+}
+
+void QtBackend::MenusChanged() { menus_.Update(); }
+
+int QtBackend::RunEventLoop() {
+  RethrowPendingError();
+  int exitCode = QApplication::exec();
+  RethrowPendingError();
+  return exitCode;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/qt/background_tasks.h"
+#include "platform/qt/menus.h"
+
+namespace platform::qt {
+
+class SpeechQueue;
+
+// The platform made real: Qt widgets, SDL_mixer sound and espeak-ng speech. Make it after
+// the QApplication, and choose it with platform::SetBackend.
+class QtBackend : public Backend {
+ public:
+  QtBackend();
+  ~QtBackend() override;
+
+  std::unique_ptr<WindowPeer> MakeWindowPeer(Window& window) override;
+  std::unique_ptr<ControlPeer> MakeControlPeer(Control& control) override;
+  std::shared_ptr<Picture> NewPicture(int width, int height, int depth) override;
+  std::unique_ptr<ResourceAccess> ResourceFork() override;
+  std::unique_ptr<RandomSource> NewRandomSource() override;
+
+  void DoBackgroundTasks() override;
+  void MsgBox(const std::string& text) override;
+  void RequestQuit(int exitCode) override;
+  void ShowURL(const std::string& url) override;
+  bool Gestalt(const std::string& selector, std::int32_t& result) override;
+  void Speak(const std::string& text, bool interrupt) override;
+  std::string PreferencesFolderPath() override;
+  std::string ApplicationSupportFolderPath() override;
+  void MenusChanged() override;
+  int RunEventLoop() override;
+
+  QtMenus& Menus() { return menus_; }
+  // Something is being said or waits to be said.
+  bool Speaking() const;
+
+ private:
+  QtMenus menus_;
+  BackgroundTasks backgroundTasks_;
+  std::unique_ptr<SpeechQueue> speech_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,95 @@
+#include "platform/qt/window_peer.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include "platform/qt/cursors.h"
+
+namespace platform::qt {
+
+QtWindowPeer::QtWindowPeer(Window& window, QtMenus& menus)
+    : window_(window), menus_(menus), widget_(new WindowWidget(window)) {}
+
+QtWindowPeer::~QtWindowPeer() {
+  if (!widget_) return;
+  widget_->Detach();
+  widget_->hide();
+  // A handler of one of its controls may be running now.
+  widget_->deleteLater();
+}
+
+void QtWindowPeer::Sync() {
+  if (!widget_) return;
+  widget_->setWindowTitle(QString::fromStdString(window_.Title()));
+  SyncFlags();
+  SyncSize();
+  SyncMenuBar();
+  ApplyCursor(*widget_->Content(), window_.MouseCursor());
+  widget_->Content()->update();
+  if (!window_.Visible()) widget_->hide();
+}
+
+void QtWindowPeer::SyncFlags() {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (window_.CloseButton()) flags |= Qt::WindowCloseButtonHint;
+  if (window_.MinimizeButton()) flags |= Qt::WindowMinimizeButtonHint;
+  if (window_.MaximizeButton() && window_.Resizeable()) flags |= Qt::WindowMaximizeButtonHint;
+  if (widget_->windowFlags() == flags) return;
+  // Qt hides a widget whose flags change.
+  bool shown = widget_->isVisible();
+  widget_->setWindowFlags(flags);
+  if (shown) widget_->show();
+}
+
+void QtWindowPeer::SyncSize() {
+  QWidget* content = widget_->Content();
+  if (window_.Resizeable()) {
+    widget_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    content->setMinimumSize(window_.MinWidth(), window_.MinHeight());
+    content->setMaximumSize(window_.MaxWidth(), window_.MaxHeight());
+    content->resize(window_.Width(), window_.Height());
+  } else {
+    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    content->setFixedSize(window_.Width(), window_.Height());
+  }
+  content->updateGeometry();
+}
+
+void QtWindowPeer::SyncMenuBar() {
+  const auto& model = window_.MenuBar();
+  if (shownMenuBar_.lock() == model) return;
+  shownMenuBar_ = model;
+  widget_->MenuBar()->setVisible(model != nullptr);
+  menus_.Install(*widget_->MenuBar(), model);
+}
+
+void QtWindowPeer::CentreOnPrimaryScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  widget_->adjustSize();
+  QRect area = screen->availableGeometry();
+  QSize size = widget_->frameGeometry().size();
+  widget_->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void QtWindowPeer::Show() {
+  if (!widget_) return;
+  if (!placed_) {
+    placed_ = true;
+    if (window_.Placement() == Window::PlacementMainScreen) CentreOnPrimaryScreen();
+  }
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtWindowPeer::Close() {
+  if (widget_) widget_->hide();
+}
+
+void QtWindowPeer::Refresh() {
+  if (widget_) pacer_.Present(*widget_->Content());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,54 @@
+#include "platform/qt/window_widget.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "platform/qt/error_relay.h"
+#include "platform/qt/qt_picture.h"
+
+namespace platform::qt {
+
+QSize ContentWidget::sizeHint() const {
+  return window_ ? QSize(window_->Width(), window_->Height()) : QWidget::sizeHint();
+}
+
+void ContentWidget::paintEvent(QPaintEvent*) {
+  if (!window_) return;
+  QPainter painter(this);
+  if (window_->HasBackColor()) {
+    Color back = window_->BackColor();
+    painter.fillRect(rect(), QColor(back.red, back.green, back.blue));
+  }
+  if (auto* backdrop = dynamic_cast<QtPicture*>(window_->Backdrop().get()))
+    painter.drawImage(0, 0, backdrop->ForDisplay());
+}
+
+WindowWidget::WindowWidget(Window& window)
+    : window_(&window), menuBar_(new QMenuBar(this)), content_(new ContentWidget(window, this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar_);
+  layout->addWidget(content_);
+  menuBar_->hide();  // until the window has a menu bar
+}
+
+void WindowWidget::Detach() {
+  window_ = nullptr;
+  content_->Detach();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  if (!window_ || !window_->IsOpen()) {
+    event->accept();
+    return;
+  }
+  // The platform's Close hides this widget once the window's close event has run.
+  event->ignore();
+  if (event->spontaneous() && !window_->CloseButton()) return;
+  Window* window = window_;
+  RunGuarded([window] { window->Close(); });
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/window_peer.h"
+#include "platform/system.h"
+
+namespace {
+
+using platform::MenuItem;
+
+std::unique_ptr<MenuItem> Item(std::unique_ptr<MenuItem> item, const char* name, const char* text,
+                               const char* shortcut = "") {
+  item->Name(name);
+  item->Text(text);
+  item->KeyboardShortcut(shortcut);
+  item->AutoEnable(true);
+  return item;
+}
+
+std::shared_ptr<platform::MenuBar> TestMenuBar() {
+  auto bar = std::make_shared<platform::MenuBar>();
+  auto file = Item(std::make_unique<MenuItem>(), "FileMenu", "&File");
+  file->Append(Item(std::make_unique<MenuItem>(), "FileNewGame", "&Begin Again"));
+  file->Append(Item(std::make_unique<MenuItem>(), "FileUnanswered", "Nobody Answers"));
+  file->Append(Item(std::make_unique<platform::QuitMenuItem>(), "FileQuit", "&Quit", "Cmd+Q"));
+  auto help = Item(std::make_unique<MenuItem>(), "HelpMenu", "Help");
+  help->Append(Item(std::make_unique<platform::AppleMenuItem>(), "HelpAbout", "&About", "Cmd+H"));
+  help->Append(Item(std::make_unique<platform::PrefsMenuItem>(), "HelpPreferences", "&Preferences..."));
+  bar->Append(std::move(file));
+  bar->Append(std::move(help));
+  return bar;
+}
+
+// A window like the title window: the shared menu bar and no close box.
+class MenuWindow : public platform::Window {
+ public:
+  static MenuWindow& Get() { return platform::WindowInstance<MenuWindow>(); }
+  void Layout() override {
+    MenuBar(bar);
+    CloseButton(false);
+    Width(200);
+    Height(100);
+  }
+  void AddMenuHandlers() override {
+    AddMenuHandler("FileNewGame", [this] {
+      ++newGames;
+      return true;
+    });
+  }
+  static inline std::shared_ptr<platform::MenuBar> bar;
+  int newGames = 0;
+};
+
+class QtMenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MenuWindow::bar = TestMenuBar(); }
+  void TearDown() override {
+    platform::windows::CloseAll();
+    MenuWindow::bar.reset();
+  }
+  platform::qt::QtMenus& Menus() { return static_cast<platform::qt::QtBackend&>(platform::CurrentBackend()).Menus(); }
+};
+
+TEST_F(QtMenusTest, ItemReachesItsHandlerThroughItsAction) {
+  auto& window = MenuWindow::Get();
+  QAction* action = Menus().ActionNamed("FileNewGame");
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_EQ(window.newGames, 1);
+}
+
+TEST_F(QtMenusTest, ItemsShowTheirStateShortcutsAndRoles) {
+  auto& window = MenuWindow::Get();
+  QMenuBar* bar = static_cast<platform::qt::QtWindowPeer*>(window.Peer())->TopLevel()->MenuBar();
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+
+  EXPECT_TRUE(Menus().ActionNamed("FileNewGame")->isEnabled());
+  EXPECT_FALSE(Menus().ActionNamed("FileUnanswered")->isEnabled());  // no handler answers it
+  EXPECT_EQ(Menus().ActionNamed("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+  EXPECT_EQ(Menus().ActionNamed("HelpAbout")->shortcut(), QKeySequence("Ctrl+H"));
+  EXPECT_EQ(Menus().ActionNamed("FileQuit")->menuRole(), QAction::QuitRole);
+  EXPECT_EQ(Menus().ActionNamed("HelpAbout")->menuRole(), QAction::AboutRole);
+  EXPECT_EQ(Menus().ActionNamed("HelpPreferences")->menuRole(), QAction::PreferencesRole);
+}
+
+TEST_F(QtMenusTest, QuitShortcutClosesAWindowWithoutCloseBox) {
+  QWidget* widget = static_cast<platform::qt::QtWindowPeer*>(MenuWindow::Get().Peer())->TopLevel();
+  QApplication::setActiveWindow(widget);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
+  QTest::keyClick(widget, Qt::Key_Q, Qt::ControlModifier);
+  for (int i = 0; i < 100 && !platform::windows::Open().empty(); ++i) platform::DoBackgroundTasks();
+  EXPECT_TRUE(platform::windows::Open().empty());
+}
+
+}  // namespace

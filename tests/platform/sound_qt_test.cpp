@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/qt/speech_queue.h"
+#include "platform/qt/speech_synthesis.h"
+#include "platform/system.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <class Condition>
+bool PumpUntil(Condition condition, int passes = 100000) {
+  for (int i = 0; i < passes && !condition(); ++i) platform::DoBackgroundTasks();
+  return condition();
+}
+
+void Append(QByteArray& bytes, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit tone of the given length, as a WAV file.
+QByteArray ToneWav(int milliseconds) {
+  constexpr int kRate = 22050;
+  const int samples = kRate * milliseconds / 1000;
+  QByteArray wav("RIFF");
+  Append(wav, 36 + samples * 2, 4);
+  wav.append("WAVEfmt ");
+  Append(wav, 16, 4);
+  Append(wav, 1, 2);  // PCM
+  Append(wav, 1, 2);  // mono
+  Append(wav, kRate, 4);
+  Append(wav, kRate * 2, 4);
+  Append(wav, 2, 2);
+  Append(wav, 16, 2);
+  wav.append("data");
+  Append(wav, samples * 2, 4);
+  for (int i = 0; i < samples; ++i)
+    Append(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))), 2);
+  return wav;
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+TEST(QtSoundTest, SoundPlaysForAboutItsLengthThenStops) {
+  platform::qt::QtSound sound(ToneWav(300));
+  EXPECT_FALSE(sound.IsPlaying());
+  auto start = Clock::now();
+  sound.Play();
+  EXPECT_TRUE(sound.IsPlaying());
+  ASSERT_TRUE(PumpUntil([&] { return !sound.IsPlaying(); }));
+  // Loose bounds: the dummy driver keeps real time, not exact time.
+  EXPECT_GT(SecondsSince(start), 0.15);
+  EXPECT_LT(SecondsSince(start), 5.0);
+}
+
+TEST(QtSoundTest, StopHaltsAndPlayAgainStartsOver) {
+  platform::qt::QtSound sound(ToneWav(2000));
+  platform::qt::QtSound other(ToneWav(2000));
+  sound.Volume(40);
+  sound.Play();
+  other.Play();
+  EXPECT_TRUE(sound.IsPlaying());
+  EXPECT_TRUE(other.IsPlaying());  // sounds mix, each on a channel of its own
+  sound.Play();
+  EXPECT_TRUE(sound.IsPlaying());
+  sound.Stop();
+  EXPECT_FALSE(sound.IsPlaying());
+  EXPECT_TRUE(other.IsPlaying());
+  other.Stop();
+}
+
+TEST(QtSoundTest, BrokenWavNeverPlays) {
+  platform::qt::QtSound sound(QByteArray("not a wav file"));
+  sound.Play();
+  EXPECT_FALSE(sound.IsPlaying());
+}
+
+TEST(QtSpeechTest, SpeechOfAPhraseLastsAPlausibleTime) {
+  auto speech = platform::qt::SynthesiseSpeech("It's a match!");
+  ASSERT_GT(speech.sampleRate, 0);
+  double seconds = static_cast<double>(speech.samples.size()) / speech.sampleRate;
+  EXPECT_GT(seconds, 0.4);
+  EXPECT_LT(seconds, 1.5);
+}
+
+TEST(QtSpeechTest, TextsWaitTheirTurnUnlessSpeechIsInterrupted) {
+  platform::qt::SpeechQueue speech;
+  speech.Speak("easy", false);
+  speech.Speak("hard", false);
+  EXPECT_TRUE(speech.Busy());
+  EXPECT_EQ(speech.Waiting(), 1u);
+  speech.Speak("It's a match!", true);
+  EXPECT_EQ(speech.Waiting(), 0u);
+  EXPECT_TRUE(PumpUntil([&] { return !speech.Busy(); }));
+}
+
+TEST(QtSpeechTest, QueuedSpeechIsSpokenToTheEnd) {
+  platform::qt::SpeechQueue speech;
+  speech.Speak("one", false);
+  speech.Speak("two", false);
+  ASSERT_TRUE(PumpUntil([&] { return speech.Waiting() == 0; }));
+  EXPECT_TRUE(speech.Busy());  // the second is being said
+  EXPECT_TRUE(PumpUntil([&] { return !speech.Busy(); }));
+}
+
+}  // namespace

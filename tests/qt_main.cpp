@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/event_scope.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/window.h"
+
+namespace {
+
+// Every test starts with no window open, and nothing a test left queued reaches the next.
+class CloseWindowsAfterEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    platform::windows::CloseAll();
+    platform::EventScope::RunIdleWork();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Run by hand as under CTest: no display, no sound device.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  QApplication application(argc, argv);
+  platform::qt::QtBackend backend;
+  platform::SetBackend(&backend);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CloseWindowsAfterEachTest);
+  int result = RUN_ALL_TESTS();
+  platform::SetBackend(nullptr);
+  return result;
+}
