@@ -11,6 +11,8 @@
 
 #include "assets/assets.h"
 #include "platform/application.h"
+#include "platform/event_scope.h"
+#include "platform/window.h"
 #include "shell/app.h"
 #include "shell/globals.h"
 #include "shell/menu_bar.h"
@@ -32,6 +34,20 @@ std::string KindOf(const std::exception& error) {
   std::string kind = status == 0 && readable ? readable : typeid(error).name();
   std::free(readable);
   return kind;
+}
+
+// Runs one stage of the run; an error escaping it is reported. False when one did.
+template <class Stage>
+bool Reported(Stage stage) {
+  try {
+    stage();
+    return true;
+  } catch (const std::exception& error) {
+    ReportUnhandledError(KindOf(error), error.what());
+  } catch (...) {
+    ReportUnhandledError("error", "of unknown kind");
+  }
+  return false;
 }
 
 }  // namespace
@@ -71,18 +87,20 @@ void EndOfRun() {
   mGlobals.sSkill.clear();
 }
 
+// An error ends the run as a quit does. Windows still open at the end (after an error, or
+// made after an early quit request) are closed, their close events running, so that none
+// outlives the platform that shows it.
 int RunProgram() {
   int exitCode = 0;
-  try {
+  bool ran = Reported([&exitCode] {
     StartUp();
     exitCode = platform::RunEventLoop();
-  } catch (const std::exception& error) {
-    ReportUnhandledError(KindOf(error), error.what());
-    exitCode = 1;
-  } catch (...) {
-    ReportUnhandledError("error", "of unknown kind");
-    exitCode = 1;
-  }
+  });
+  if (!ran) exitCode = 1;
+  Reported([] {
+    platform::windows::CloseAll();
+    platform::EventScope::RunIdleWork();
+  });
   EndOfRun();
   platform::RegisterApplication(nullptr);
   theApp.reset();

@@ -124,6 +124,7 @@ TEST_F(RunProgramTest, AQuitRequestEndsTheLoopAndTheRunReleasesWhatItHeld) {
   EXPECT_TRUE(mGlobals.sSkill.empty());
   EXPECT_TRUE(mGlobals.sTheFont.empty());
   EXPECT_EQ(platform::CurrentApplication(), nullptr);
+  EXPECT_TRUE(platform::windows::Open().empty());
 }
 
 TEST_F(RunProgramTest, TheEndOfTheRunLetsGoOfTheMenuBarTheMediaAndTheStringGlobals) {
@@ -146,6 +147,8 @@ TEST_F(RunProgramTest, AnErrorThatEscapesStartUpIsReportedAndTheRunStillEnds) {
   EXPECT_NE(exitCode, 0);
   EXPECT_NE(report.find("NilObjectException"), std::string::npos) << report;
   EXPECT_NE(report.find("sndOpeningRiff22058mono"), std::string::npos) << report;
+  EXPECT_TRUE(platform::windows::Open().empty());
+  EXPECT_FALSE(mGlobals.bSplashIsOpen);
   EXPECT_TRUE(mGlobals.sSkill.empty());
   EXPECT_TRUE(mGlobals.sTheFont.empty());
 }
