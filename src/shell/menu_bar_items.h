@@ -10,7 +10,9 @@ template <class W>
 class MenuBar1Items {
  public:
   platform::MenuItem& HelpMenu() { return Item("HelpMenu"); }
-  platform::PrefsMenuItem& HelpPreferences() { return static_cast<platform::PrefsMenuItem&>(Item("HelpPreferences")); }
+  platform::PrefsMenuItem& HelpPreferences() {
+    return static_cast<platform::PrefsMenuItem&>(Item("HelpPreferences"));
+  }
   platform::AppleMenuItem& HelpAboutQVRoraduDodazizuVozi() {
     return static_cast<platform::AppleMenuItem&>(Item("HelpAboutQVRoraduDodazizuVozi"));
   }

@@ -62,8 +62,10 @@ void NewAppInstance() {
 
 void ApplicationAddMenuHandlers() {
   App& app = App::Get();
-  app.AddMenuHandler("HelpAboutQVRoraduDodazizuVozi", [&app] { return app.HelpAboutQVRoraduDodazizuVozi_Action(); });
-  app.AddMenuHandler("HelpQVRoraduDodazizuVoziHelp", [&app] { return app.HelpQVRoraduDodazizuVoziHelp_Action(); });
+  app.AddMenuHandler("HelpAboutQVRoraduDodazizuVozi",
+                     [&app] { return app.HelpAboutQVRoraduDodazizuVozi_Action(); });
+  app.AddMenuHandler("HelpQVRoraduDodazizuVoziHelp",
+                     [&app] { return app.HelpQVRoraduDodazizuVoziHelp_Action(); });
   app.AddMenuHandler("HelpPreferences", [&app] { return app.HelpPreferences_Action(); });
 }
 

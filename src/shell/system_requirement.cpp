@@ -13,9 +13,10 @@ bool App::mMacSystemRequirementMet() {
   std::int32_t version = 0;
   if (!platform::Gestalt("sysv", version)) return true;
   if (version < kMinimumSystemVersion) {
-    std::string message = "This program requires Mac OS X 10.4 or higher." + platform::EndOfLine() +
-                          "Versions of this program for other and older operating systems may be found on the "
-                          "product web site at " PRODUCT_WEB_ADDRESS;
+    std::string message =
+        "This program requires Mac OS X 10.4 or higher." + platform::EndOfLine() +
+        "Versions of this program for other and older operating systems may be found on the "
+        "product web site at " PRODUCT_WEB_ADDRESS;
     platform::MsgBox(message);
     return false;
   }

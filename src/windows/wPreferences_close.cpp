@@ -23,7 +23,8 @@ std::unique_ptr<platform::TextOutputStream> CreateIn(const std::shared_ptr<platf
 void wPreferences::Event_Close() {
   if (bSomethingChanged) {
     std::string text = (cbBackgroundMusic().Value() ? kBackgroundMusicOn : kBackgroundMusicOff) +
-                       platform::EndOfLine() + (cbSounds().Value() ? kSoundOn : kSoundOff) + platform::EndOfLine();
+                       platform::EndOfLine() + (cbSounds().Value() ? kSoundOn : kSoundOff) +
+                       platform::EndOfLine();
     WritePreferencesFile(text);
   }
   mGlobals.bPreferencesIsOpen = false;

@@ -4,12 +4,14 @@
 
 namespace {
 
-const SplashSkillLook kEasy{"easy", "Difficulty: Easy", "Each card will show a word and the computer will say the word.",
-                            pEasyDepressed, pHard};
-const SplashSkillLook kHard{"hard", "Difficulty: Hard",
-                            "The first card will show a word.  The computer will say a word when the second card "
-                            "is turned.",
-                            pEasy, pHardDepressed};
+const SplashSkillLook kEasy{"easy", "Difficulty: Easy",
+                            "Each card will show a word and the computer will say the word.", pEasyDepressed,
+                            pHard};
+const SplashSkillLook kHard{
+    "hard", "Difficulty: Hard",
+    "The first card will show a word.  The computer will say a word when the second card "
+    "is turned.",
+    pEasy, pHardDepressed};
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include "shell/menu_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/errors.h"
 #include "platform/menu.h"
-#include "shell/menu_bar.h"
 #include "support/sim_fixture.h"
 
 namespace {

@@ -62,8 +62,8 @@ const FileCase kFiles[] = {
     {"OversizedLine", Text(std::string(4 << 20, 'x') + "\nsound:on\n"), false, false},
     {"ADirectory", [](const fs::path& file) { fs::create_directory(file); }, true, true},
     {"AFifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true, true},
-    {"ADanglingLink", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); }, true,
-     true},
+    {"ADanglingLink", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); },
+     true, true},
 };
 
 class ReadPreferencesTest : public SimFixture, public ::testing::WithParamInterface<FileCase> {};

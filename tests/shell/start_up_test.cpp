@@ -1,3 +1,5 @@
+#include "shell/start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "shell/app.h"
 #include "shell/globals.h"
 #include "shell/menu_bar.h"
-#include "shell/start_up.h"
 #include "support/sim_fixture.h"
 #include "windows/wSplash.h"
 
@@ -87,10 +88,11 @@ TEST_P(SystemVersionTest, OnlyAReadableVersionBelowTenFourShowsTheMessageAndAsks
   platform::RaiseApplicationOpen();
   if (GetParam().refused) {
     ASSERT_EQ(sim.MessageBoxes().size(), 1u);
-    EXPECT_EQ(sim.MessageBoxes()[0],
-              "This program requires Mac OS X 10.4 or higher.\n"
-              "Versions of this program for other and older operating systems may be found on the product web "
-              "site at " PRODUCT_WEB_ADDRESS);
+    EXPECT_EQ(
+        sim.MessageBoxes()[0],
+        "This program requires Mac OS X 10.4 or higher.\n"
+        "Versions of this program for other and older operating systems may be found on the product web "
+        "site at " PRODUCT_WEB_ADDRESS);
     EXPECT_EQ(sim.QuitRequests(), std::vector<int>{0});
   } else {
     EXPECT_TRUE(sim.MessageBoxes().empty());
@@ -102,16 +104,13 @@ TEST_P(SystemVersionTest, OnlyAReadableVersionBelowTenFourShowsTheMessageAndAsks
   EXPECT_EQ(mGlobals.sTheFont, "Geneva");
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, SystemVersionTest,
-                         ::testing::Values(VersionCase{"TenFour", 0x1040, false},
-                                           VersionCase{"TenFourOne", 0x1041, false},
-                                           VersionCase{"TenFiveTwo", 0x1052, false},
-                                           VersionCase{"Eleven", 0x1100, false},
-                                           VersionCase{"TenThreeNine", 0x1039, true},
-                                           VersionCase{"Nine", 0x0922, true},
-                                           VersionCase{"Negative", -1, true},
-                                           VersionCase{"QueryFails", std::nullopt, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, SystemVersionTest,
+    ::testing::Values(VersionCase{"TenFour", 0x1040, false}, VersionCase{"TenFourOne", 0x1041, false},
+                      VersionCase{"TenFiveTwo", 0x1052, false}, VersionCase{"Eleven", 0x1100, false},
+                      VersionCase{"TenThreeNine", 0x1039, true}, VersionCase{"Nine", 0x0922, true},
+                      VersionCase{"Negative", -1, true}, VersionCase{"QueryFails", std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the whole road on the simulated platform ---
 

@@ -63,7 +63,8 @@ TEST_F(PreferencesFileTest, WhatOneRunWritesTheNextRunReads) {
 }
 
 TEST_F(PreferencesFileTest, AnExistingFileIsReplacedWholeAndNothingElseIsLeftBeside) {
-  std::ofstream(configDir / kFileName) << "backgroundmusic:off\nsound:off\nsomething much longer than two lines\n";
+  std::ofstream(configDir / kFileName)
+      << "backgroundmusic:off\nsound:off\nsomething much longer than two lines\n";
   SaveWithSoundsOff();
   EXPECT_EQ(ReadAll(configDir / kFileName), "backgroundmusic:on\nsound:off\n");
   EXPECT_EQ(FilesIn(configDir), 1);
@@ -93,8 +94,10 @@ TEST_F(PreferencesFileTest, AReadOnlyPreferencesFolderSendsTheFileToApplicationS
   EXPECT_EQ(ReadAll(dataDir / kFileName), "backgroundmusic:on\nsound:off\n");
 }
 
-TEST_F(PreferencesFileTest, AFileThatCannotBeCreatedGoesToApplicationSupportButTheNextRunLooksInPreferencesOnly) {
-  fs::create_directory(configDir / kFileName);  // the preferences folder gives an item, but no file can be made
+TEST_F(PreferencesFileTest,
+       AFileThatCannotBeCreatedGoesToApplicationSupportButTheNextRunLooksInPreferencesOnly) {
+  fs::create_directory(configDir /
+                       kFileName);  // the preferences folder gives an item, but no file can be made
   SaveWithSoundsOff();
   EXPECT_EQ(ReadAll(dataDir / kFileName), "backgroundmusic:on\nsound:off\n");
   NextRun();

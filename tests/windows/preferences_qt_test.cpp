@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QtTest/QTest>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,7 +19,9 @@ namespace {
 using platform::qt::QtWindowPeer;
 using platform::qt::WidgetPeer;
 
-QWidget* WidgetOf(const platform::Control& control) { return static_cast<WidgetPeer*>(control.Peer())->Widget(); }
+QWidget* WidgetOf(const platform::Control& control) {
+  return static_cast<WidgetPeer*>(control.Peer())->Widget();
+}
 
 // Through the window, as the window system delivers a click.
 void Click(QWidget* widget) {

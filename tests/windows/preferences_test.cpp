@@ -87,9 +87,7 @@ TEST_F(PreferencesTest, IsBuiltWithItsDesignAndControlsInOrder) {
 }
 
 TEST_F(PreferencesTest, OpeningTicksTheBoxesOfTheSwitchesThatAreOnAndChangesNothing) {
-  const struct {
-    bool music, sound;
-  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  const struct { bool music, sound; } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.music) + std::to_string(c.sound));
     mGlobals.bBackgroundSoundOn = c.music;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cstdlib>
 
 #include "platform/qt/widget_peer.h"

@@ -32,7 +32,8 @@ class SplashTest : public SimFixture {
 
   const platform::sim::Simulator::Playing* LastPlayOf(int number) const {
     const auto& played = sim.SoundsPlayed();
-    auto it = std::find_if(played.rbegin(), played.rend(), [&](const auto& play) { return play.number == number; });
+    auto it =
+        std::find_if(played.rbegin(), played.rend(), [&](const auto& play) { return play.number == number; });
     return it == played.rend() ? nullptr : &*it;
   }
 };
@@ -49,9 +50,10 @@ struct Look {
 
 const Look kEasy{"easy", "Difficulty: Easy", "Each card will show a word and the computer will say the word.",
                  pEasyDepressed, pHard};
-const Look kHard{"hard", "Difficulty: Hard",
-                 "The first card will show a word.  The computer will say a word when the second card is turned.",
-                 pEasy, pHardDepressed};
+const Look kHard{
+    "hard", "Difficulty: Hard",
+    "The first card will show a word.  The computer will say a word when the second card is turned.", pEasy,
+    pHardDepressed};
 
 void ExpectShows(wSplash& window, const Look& look) {
   EXPECT_EQ(window.stDifficulty().Text(), look.difficulty);
@@ -72,8 +74,8 @@ TEST_F(SplashTest, IsBuiltWithItsDesignAndControlsInOrder) {
   EXPECT_FALSE(splash().Resizeable());
   std::vector<std::string> names;
   for (const auto& control : splash().Controls()) names.push_back(control->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"cvSkillLevel", "cvSkillLevel", "cvBegin", "stDifficulty", "stPlay",
-                                             "stAboutSkill", "tmrPlayFade"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"cvSkillLevel", "cvSkillLevel", "cvBegin", "stDifficulty",
+                                             "stPlay", "stAboutSkill", "tmrPlayFade"}));
   EXPECT_EQ(splash().cvSkillLevel(1).Left(), 621);
   EXPECT_EQ(splash().cvBegin().Backdrop(), pStart());
   EXPECT_EQ(splash().tmrPlayFade().Mode(), platform::Timer::ModeMultiple);
@@ -129,7 +131,8 @@ TEST_F(SplashTest, ChoosingALevelSetsItShowsItAndSpeaksItWhateverTheSoundSwitch)
 }
 
 TEST_F(SplashTest, TheClickablePicturesShowTheFingerWhileTheMouseIsOverThem) {
-  for (platform::Canvas* canvas : {&splash().cvSkillLevel(0), &splash().cvSkillLevel(1), &splash().cvBegin()}) {
+  for (platform::Canvas* canvas :
+       {&splash().cvSkillLevel(0), &splash().cvSkillLevel(1), &splash().cvBegin()}) {
     sim.Enter(*canvas);
     EXPECT_EQ(canvas->MouseCursor(), platform::Cursor::FingerPointer);
     sim.Exit(*canvas);
@@ -227,7 +230,8 @@ TEST_F(BeginWithTheChimeTest, TheRiffPlaysOnUnderTheChimeAndStopsBeforeTheGameWi
 TEST_F(SplashTest, TheAboutHelpAndPreferencesCommandsStayEnabledDuringAGame) {
   ASSERT_TRUE(sim.Click(splash().cvBegin()));
   platform::UpdateMenus();
-  for (const char* name : {"HelpAboutQVRoraduDodazizuVozi", "HelpQVRoraduDodazizuVoziHelp", "HelpPreferences"})
+  for (const char* name :
+       {"HelpAboutQVRoraduDodazizuVozi", "HelpQVRoraduDodazizuVoziHelp", "HelpPreferences"})
     EXPECT_TRUE(MenuItemNamed(MenuBar1::Get(), name).Enabled()) << name;
 }
 
