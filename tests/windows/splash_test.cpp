@@ -15,6 +15,7 @@
 #include "shell/start_up.h"
 #include "support/sim_fixture.h"
 #include "windows/wSplash.h"
+#include "windows/wSplash_skill_look.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ class SplashTest : public SimFixture {
 
 // --- opening ---
 
-struct Look {
-  const char* skill;
-  const char* difficulty;
-  const char* aboutSkill;
-  std::shared_ptr<platform::Picture> (*easyPicture)();
-  std::shared_ptr<platform::Picture> (*hardPicture)();
-};
+// Written out again here, not taken from the window's table, so that a slip in either shows.
+using Look = SplashSkillLook;
 
 const Look kEasy{"easy", "Difficulty: Easy", "Each card will show a word and the computer will say the word.",
                  pEasyDepressed, pHard};
