@@ -150,14 +150,3 @@ wMain::cvCard& wMain::cvCardAt(int index) const {
   return static_cast<cvCard&>(*card);
 }
 
-platform::MenuItem& wMain::HelpMenu() { return MenuItemNamed(MenuBar(), "HelpMenu"); }
-platform::MenuItem& wMain::HelpPreferences() { return MenuItemNamed(MenuBar(), "HelpPreferences"); }
-platform::MenuItem& wMain::HelpAboutQVRoraduDodazizuVozi() {
-  return MenuItemNamed(MenuBar(), "HelpAboutQVRoraduDodazizuVozi");
-}
-platform::MenuItem& wMain::HelpQVRoraduDodazizuVoziHelp() {
-  return MenuItemNamed(MenuBar(), "HelpQVRoraduDodazizuVoziHelp");
-}
-platform::MenuItem& wMain::FileMenu() { return MenuItemNamed(MenuBar(), "FileMenu"); }
-platform::MenuItem& wMain::FileQuit() { return MenuItemNamed(MenuBar(), "FileQuit"); }
-platform::MenuItem& wMain::FileNewGame() { return MenuItemNamed(MenuBar(), "FileNewGame"); }

@@ -9,9 +9,10 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "shell/menu_bar_items.h"
 
 // The game window: one game is played on one instance, made anew for every game.
-class wMain : public platform::Window {
+class wMain : public platform::Window, public MenuBar1Items<wMain> {
  public:
   class cvCard;
 
@@ -34,13 +35,6 @@ class wMain : public platform::Window {
   void cvPlayAgain_MouseEnter();
   void cvPlayAgain_MouseExit();
 
-  platform::MenuItem& HelpMenu();
-  platform::MenuItem& HelpPreferences();
-  platform::MenuItem& HelpAboutQVRoraduDodazizuVozi();
-  platform::MenuItem& HelpQVRoraduDodazizuVoziHelp();
-  platform::MenuItem& FileMenu();
-  platform::MenuItem& FileQuit();
-  platform::MenuItem& FileNewGame();
 
   void AddMenuHandlers() override;
   void Event_Open() override;

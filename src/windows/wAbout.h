@@ -4,11 +4,12 @@
 #include "platform/menu.h"
 #include "platform/static_text.h"
 #include "platform/window.h"
+#include "shell/menu_bar_items.h"
 #include "shell/menu_bar.h"
 
 // Who made the game and under which terms: logos, the product line with its version,
 // credits and notices. It only shows; nothing in it reacts to the mouse.
-class wAbout : public platform::Window {
+class wAbout : public platform::Window, public MenuBar1Items<wAbout> {
  public:
   static wAbout& Get() { return platform::WindowInstance<wAbout>(); }
 
@@ -16,20 +17,6 @@ class wAbout : public platform::Window {
   void CreateControls() override;
   void CreateControls0();
 
-  // The items of the window's menu bar, each typed as its item's class.
-  platform::MenuItem& HelpMenu() { return MenuItemNamed(MenuBar(), "HelpMenu"); }
-  platform::PrefsMenuItem& HelpPreferences() {
-    return static_cast<platform::PrefsMenuItem&>(MenuItemNamed(MenuBar(), "HelpPreferences"));
-  }
-  platform::AppleMenuItem& HelpAboutQVRoraduDodazizuVozi() {
-    return static_cast<platform::AppleMenuItem&>(MenuItemNamed(MenuBar(), "HelpAboutQVRoraduDodazizuVozi"));
-  }
-  platform::MenuItem& HelpQVRoraduDodazizuVoziHelp() { return MenuItemNamed(MenuBar(), "HelpQVRoraduDodazizuVoziHelp"); }
-  platform::MenuItem& FileMenu() { return MenuItemNamed(MenuBar(), "FileMenu"); }
-  platform::QuitMenuItem& FileQuit() {
-    return static_cast<platform::QuitMenuItem&>(MenuItemNamed(MenuBar(), "FileQuit"));
-  }
-  platform::MenuItem& FileNewGame() { return MenuItemNamed(MenuBar(), "FileNewGame"); }
 
   void AddMenuHandlers() override;
   void Event_Open() override;

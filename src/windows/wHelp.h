@@ -7,11 +7,12 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 #include "platform/window.h"
+#include "shell/menu_bar_items.h"
 #include "shell/menu_bar.h"
 
 // The help texts: seven topic links on the left that put their text into the read-only
 // field on the right, the cowboy under them, and a link that opens the product's web page.
-class wHelp : public platform::Window {
+class wHelp : public platform::Window, public MenuBar1Items<wHelp> {
  public:
   static wHelp& Get() { return platform::WindowInstance<wHelp>(); }
 
@@ -59,20 +60,6 @@ class wHelp : public platform::Window {
   void Event_EnableMenuItems() override;
   void mAppearanceUpdate();
 
-  // The items of the window's menu bar, each typed as its item's class.
-  platform::MenuItem& HelpMenu() { return MenuItemNamed(MenuBar(), "HelpMenu"); }
-  platform::PrefsMenuItem& HelpPreferences() {
-    return static_cast<platform::PrefsMenuItem&>(MenuItemNamed(MenuBar(), "HelpPreferences"));
-  }
-  platform::AppleMenuItem& HelpAboutQVRoraduDodazizuVozi() {
-    return static_cast<platform::AppleMenuItem&>(MenuItemNamed(MenuBar(), "HelpAboutQVRoraduDodazizuVozi"));
-  }
-  platform::MenuItem& HelpQVRoraduDodazizuVoziHelp() { return MenuItemNamed(MenuBar(), "HelpQVRoraduDodazizuVoziHelp"); }
-  platform::MenuItem& FileMenu() { return MenuItemNamed(MenuBar(), "FileMenu"); }
-  platform::QuitMenuItem& FileQuit() {
-    return static_cast<platform::QuitMenuItem&>(MenuItemNamed(MenuBar(), "FileQuit"));
-  }
-  platform::MenuItem& FileNewGame() { return MenuItemNamed(MenuBar(), "FileNewGame"); }
 
   platform::TextField& EditField1();
   platform::StaticText& StaticText1() { return Link("StaticText1"); }
