@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QTextEdit>
 #include <QtTest/QSpontaneKeyEvent>
@@ -135,6 +137,9 @@ TEST(QtWindowTest, WindowAndControlsArePlacedAndSizedAsSet) {
   EXPECT_EQ(peer.TopLevel()->windowTitle(), "Controls");
   EXPECT_EQ(peer.Content()->size(), QSize(400, 300));
   EXPECT_FALSE(peer.TopLevel()->windowFlags() & Qt::WindowCloseButtonHint);
+  // Within the frame's width, which is not known before the window is first shown.
+  QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((peer.TopLevel()->frameGeometry().center() - screenCentre).manhattanLength(), 8);
 
   EXPECT_EQ(WidgetOf(*window.card)->geometry(), QRect(10, 20, 128, 128));
   EXPECT_EQ(WidgetOf(*window.label)->geometry(), QRect(100, 100, 200, 40));

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdlib>
+#include <set>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace {
+
+TEST(QtServicesTest, MessageBoxShowsItsTextAndReturnsWhenDismissed) {
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+  });
+  platform::MsgBox("Error sSkill 101");
+  EXPECT_EQ(shown, "Error sSkill 101");
+}
+
+TEST(QtServicesTest, FoldersAreTheXdgConfigAndDataFolders) {
+  setenv("XDG_CONFIG_HOME", "/tmp/qt-services-config", 1);
+  setenv("XDG_DATA_HOME", "/tmp/qt-services-data", 1);
+  EXPECT_EQ(platform::PreferencesFolder()->Path(), "/tmp/qt-services-config");
+  EXPECT_EQ(platform::ApplicationSupportFolder()->Path(), "/tmp/qt-services-data");
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+}
+
+TEST(QtServicesTest, SystemVersionQueryFailsOnLinux) {
+  std::int32_t version = 0x1234;
+  EXPECT_FALSE(platform::Gestalt("sysv", version));
+  EXPECT_EQ(version, 0x1234);
+}
+
+TEST(QtServicesTest, RandomDrawsCoverTheRangeWithBothEnds) {
+  platform::Random random;
+  std::set<int> drawn;
+  for (int i = 0; i < 1000; ++i) drawn.insert(random.InRange(0, 4));
+  EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(random.InRange(7, 7), 7);
+}
+
+}  // namespace
