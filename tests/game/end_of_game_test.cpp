@@ -92,7 +92,9 @@ TEST_F(EndOfGameTest, TheHorseOnlyWithSoundEffects) {
     int before = CountPlays(sound::kHorse);
     wMain& game = EndedGame("hard");
     EXPECT_EQ(CountPlays(sound::kHorse) - before, soundOn ? 1 : 0);
-    if (soundOn) EXPECT_EQ(sim.SoundsPlayed().back().volume, 90);
+    if (soundOn) {
+      EXPECT_EQ(sim.SoundsPlayed().back().volume, 90);
+    }
     EXPECT_EQ(game.tmrTime().Mode(), platform::Timer::ModeOff);
     EXPECT_EQ(game.tmrEndGame().Mode(), platform::Timer::ModeMultiple);
     Tick();

@@ -158,7 +158,7 @@ class FakeOpener {
   }
   // What the opener was given, once it has run; empty when it never ran.
   std::string Opened() const {
-    QTest::qWaitFor([&] { return QFile::exists(record_); }, 3000);
+    (void)QTest::qWaitFor([&] { return QFile::exists(record_); }, 3000);
     QFile file(record_);
     if (!file.open(QIODevice::ReadOnly)) return "";
     return file.readAll().toStdString();
