@@ -2,7 +2,6 @@
 // platform, and prints a table of results against their targets.
 
 #include <QApplication>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,8 +38,8 @@ int main(int argc, char* argv[]) {
   std::printf("| %-46s | %-26s | %-18s | %-4s |\n", "measure", "result", "target", "");
   std::printf("|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(28, '-').c_str(),
               std::string(20, '-').c_str(), std::string(6, '-').c_str());
-  Row("wait for the chime: CPU / wall, whole process", Format("%.1f%% of %.2f s", processShare * 100, wait.wallSeconds),
-      "under 5%", processShare < 0.05);
+  Row("wait for the chime: CPU / wall, whole process",
+      Format("%.1f%% of %.2f s", processShare * 100, wait.wallSeconds), "under 5%", processShare < 0.05);
   Row("wait for the chime: CPU / wall, hook's thread", Format("%.1f%%", hookShare * 100), "under 5%",
       hookShare < 0.05);
   Row("300 hook calls, nothing pending", Format("%.2f ms", busy.wallSeconds * 1000), "under 20 ms",

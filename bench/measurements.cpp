@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QObject>
-
 #include <chrono>
 #include <ctime>
 #include <thread>

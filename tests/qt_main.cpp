@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
-
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/event_scope.h"
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
   // Run by hand as under CTest: no display, no sound device.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Qt wants a private runtime folder and warns without one.
+  std::string runtime = "/tmp/qt-tests-runtime-" + std::to_string(getuid());
+  mkdir(runtime.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
   QApplication application(argc, argv);
   platform::qt::QtBackend backend;
   platform::SetBackend(&backend);

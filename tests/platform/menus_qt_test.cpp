@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QtTest/QTest>
-
 #include <memory>
 
 #include "platform/application.h"
@@ -66,7 +65,9 @@ class QtMenusTest : public ::testing::Test {
     platform::windows::CloseAll();
     MenuWindow::bar.reset();
   }
-  platform::qt::QtMenus& Menus() { return static_cast<platform::qt::QtBackend&>(platform::CurrentBackend()).Menus(); }
+  platform::qt::QtMenus& Menus() {
+    return static_cast<platform::qt::QtBackend&>(platform::CurrentBackend()).Menus();
+  }
 };
 
 TEST_F(QtMenusTest, ItemReachesItsHandlerThroughItsAction) {

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <cstdlib>
 #include <set>
 
+#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -25,6 +25,15 @@ TEST(QtServicesTest, MessageBoxShowsItsTextAndReturnsWhenDismissed) {
   });
   platform::MsgBox("Error sSkill 101");
   EXPECT_EQ(shown, "Error sSkill 101");
+}
+
+TEST(QtServicesTest, QuitEndsTheMainLoopWithItsCodeWhenItComesBeforeOrWhileItRuns) {
+  platform::Quit(3);
+  for (int i = 0; i < 20; ++i) platform::DoBackgroundTasks();  // start-up waiting for something
+  EXPECT_EQ(platform::RunEventLoop(), 3);
+
+  QTimer::singleShot(0, [] { platform::Quit(4); });
+  EXPECT_EQ(platform::RunEventLoop(), 4);
 }
 
 TEST(QtServicesTest, FoldersAreTheXdgConfigAndDataFolders) {

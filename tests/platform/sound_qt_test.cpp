@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QCloseEvent>
 #include <QTextEdit>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
-
 #include <stdexcept>
 #include <vector>
 
@@ -27,7 +26,9 @@ namespace {
 using platform::qt::QtWindowPeer;
 using platform::qt::WidgetPeer;
 
-QWidget* WidgetOf(const platform::Control& control) { return static_cast<WidgetPeer*>(control.Peer())->Widget(); }
+QWidget* WidgetOf(const platform::Control& control) {
+  return static_cast<WidgetPeer*>(control.Peer())->Widget();
+}
 QtWindowPeer& PeerOf(const platform::Window& window) { return *static_cast<QtWindowPeer*>(window.Peer()); }
 
 template <class Condition>
@@ -58,7 +59,9 @@ class ControlsWindow : public platform::Window {
       events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
       return mouseUpFollows;
     };
-    card->MouseUp = [this](int x, int y) { events.push_back("up " + std::to_string(x) + "," + std::to_string(y)); };
+    card->MouseUp = [this](int x, int y) {
+      events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+    };
     card->MouseEnter = [this] { events.push_back("enter"); };
     card->MouseExit = [this] { events.push_back("exit"); };
 
@@ -190,7 +193,8 @@ TEST(QtWindowTest, MouseUpGoesToThePressedControlWhereverReleased) {
   auto& window = ControlsWindow::Get();
   QWidget* card = WidgetOf(*window.card);
   QTest::mousePress(WindowOf(card), Qt::LeftButton, {}, InWindow(card, QPoint(5, 5)));
-  QTest::mouseRelease(WindowOf(card), Qt::LeftButton, {}, InWindow(card, QPoint(150, 100)));  // over the label
+  QTest::mouseRelease(WindowOf(card), Qt::LeftButton, {},
+                      InWindow(card, QPoint(150, 100)));  // over the label
   EXPECT_EQ(window.events, (std::vector<std::string>{"down 5,5", "up 150,100"}));
 }
 

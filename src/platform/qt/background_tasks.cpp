@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-
 #include <thread>
 
 #include "platform/qt/error_relay.h"

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <chrono>
 #include <memory>
-
-#include <QObject>
 
 namespace platform::qt {
 

@@ -14,7 +14,8 @@ std::unique_ptr<ControlPeer> MakeControlPeer(Control& control, QtWindowPeer& win
   FramePacer& pacer = window.Pacer();
   switch (control.kind()) {
     case Control::Kind::Canvas:
-      return std::make_unique<PaintedPeer>(control, new CanvasWidget(static_cast<Canvas&>(control), content), pacer);
+      return std::make_unique<PaintedPeer>(control, new CanvasWidget(static_cast<Canvas&>(control), content),
+                                           pacer);
     case Control::Kind::StaticText: {
       auto* widget = new StaticTextWidget(static_cast<StaticText&>(control), content);
       return std::make_unique<PaintedPeer>(control, widget, pacer);

@@ -1,7 +1,6 @@
 #include "platform/qt/error_relay.h"
 
 #include <QCoreApplication>
-
 #include <exception>
 #include <utility>
 
@@ -9,14 +8,19 @@ namespace platform::qt {
 
 namespace {
 std::exception_ptr pendingError;
-}
+int runningLoops = 0;
+}  // namespace
+
+RunningEventLoop::RunningEventLoop() { ++runningLoops; }
+RunningEventLoop::~RunningEventLoop() { --runningLoops; }
+bool AnyEventLoopRunning() { return runningLoops > 0; }
 
 void RunGuarded(const std::function<void()>& delivery) {
   try {
     delivery();
   } catch (...) {
     if (!pendingError) pendingError = std::current_exception();
-    QCoreApplication::exit(1);
+    if (AnyEventLoopRunning()) QCoreApplication::exit(1);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/qt/menus.h"
 
 #include <QKeySequence>
-
 #include <algorithm>
 
 #include "platform/application.h"
@@ -19,10 +18,14 @@ QKeySequence Shortcut(const std::string& shortcut) {
 
 QAction::MenuRole RoleOf(MenuItem::Kind kind) {
   switch (kind) {
-    case MenuItem::Kind::Apple: return QAction::AboutRole;
-    case MenuItem::Kind::Prefs: return QAction::PreferencesRole;
-    case MenuItem::Kind::Quit: return QAction::QuitRole;
-    default: return QAction::NoRole;
+    case MenuItem::Kind::Apple:
+      return QAction::AboutRole;
+    case MenuItem::Kind::Prefs:
+      return QAction::PreferencesRole;
+    case MenuItem::Kind::Quit:
+      return QAction::QuitRole;
+    default:
+      return QAction::NoRole;
   }
 }
 

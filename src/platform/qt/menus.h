@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-
 #include <memory>
 #include <utility>
 #include <vector>

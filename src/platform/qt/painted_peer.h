@@ -9,7 +9,8 @@ namespace platform::qt {
 // (canvases, static texts): a change only asks for a repaint.
 class PaintedPeer : public WidgetPeer {
  public:
-  PaintedPeer(Control& control, MouseWidget* widget, FramePacer& pacer) : WidgetPeer(control, widget, pacer) {}
+  PaintedPeer(Control& control, MouseWidget* widget, FramePacer& pacer)
+      : WidgetPeer(control, widget, pacer) {}
   ~PaintedPeer() override {
     if (auto* widget = static_cast<MouseWidget*>(Widget())) widget->Detach();
   }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
+#include <utility>
 
 #include "platform/event_scope.h"
 #include "platform/qt/audio_device.h"
@@ -39,7 +40,9 @@ std::unique_ptr<ControlPeer> QtBackend::MakeControlPeer(Control& control) {
   return qt::MakeControlPeer(control, *window);
 }
 
-std::shared_ptr<Picture> QtBackend::NewPicture(int width, int height, int) { return QtPicture::Blank(width, height); }
+std::shared_ptr<Picture> QtBackend::NewPicture(int width, int height, int) {
+  return QtPicture::Blank(width, height);
+}
 
 std::unique_ptr<ResourceAccess> QtBackend::ResourceFork() { return MakeResourceAccess(); }
 
@@ -50,20 +53,24 @@ void QtBackend::DoBackgroundTasks() { backgroundTasks_.Run(); }
 void QtBackend::MsgBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok);
+  RunningEventLoop running;
   box.exec();
   RethrowPendingError();
 }
 
 void QtBackend::RequestQuit(int exitCode) {
-  EventScope::WhenIdle([exitCode] {
+  EventScope::WhenIdle([this, exitCode] {
     QMetaObject::invokeMethod(
-        qApp,
-        [exitCode] {
-          RunGuarded([] { windows::CloseAll(); });
-          QCoreApplication::exit(exitCode);
-        },
-        Qt::QueuedConnection);
+        qApp, [this, exitCode] { Quit(exitCode); }, Qt::QueuedConnection);
   });
+}
+
+void QtBackend::Quit(int exitCode) {
+  RunGuarded([] { windows::CloseAll(); });
+  // A quit that comes before the main loop runs (while start-up waits for something)
+  // ends the main loop as soon as it would start.
+  quitCode_ = exitCode;
+  if (AnyEventLoopRunning()) QCoreApplication::exit(exitCode);
 }
 
 void QtBackend::ShowURL(const std::string& url) {
@@ -92,7 +99,13 @@ void QtBackend::MenusChanged() { menus_.Update(); }
 
 int QtBackend::RunEventLoop() {
   RethrowPendingError();
-  int exitCode = QApplication::exec();
+  if (auto quitCode = std::exchange(quitCode_, std::nullopt)) return *quitCode;
+  int exitCode = 0;
+  {
+    RunningEventLoop running;
+    exitCode = QApplication::exec();
+  }
+  quitCode_.reset();
   RethrowPendingError();
   return exitCode;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/qt/background_tasks.h"
@@ -39,9 +40,13 @@ class QtBackend : public Backend {
   bool Speaking() const;
 
  private:
+  // Closes every window, then ends the main loop.
+  void Quit(int exitCode);
+
   QtMenus menus_;
   BackgroundTasks backgroundTasks_;
   std::unique_ptr<SpeechQueue> speech_;
+  std::optional<int> quitCode_;
 };
 
 }  // namespace platform::qt

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_picture.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace platform::qt {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <memory>
 
 #include "platform/picture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <SDL_mixer.h>
+
+#include <QByteArray>
 
 #include "platform/sound.h"
 

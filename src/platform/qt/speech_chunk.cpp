@@ -29,7 +29,8 @@ std::vector<Uint8> ToDeviceFormat(const SpeechSamples& speech, const AudioDevice
 
 }  // namespace
 
-std::unique_ptr<SpeechChunk> SpeechChunk::From(const SpeechSamples& speech, const AudioDevice::Format& device) {
+std::unique_ptr<SpeechChunk> SpeechChunk::From(const SpeechSamples& speech,
+                                               const AudioDevice::Format& device) {
   if (speech.samples.empty()) return nullptr;
   std::vector<Uint8> pcm = ToDeviceFormat(speech, device);
   if (pcm.empty()) return nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTimer>
-
 #include <deque>
 #include <memory>
 #include <string>

@@ -33,7 +33,8 @@ SpeechSamples SynthesiseSpeech(const std::string& text) {
   SpeechSamples speech;
   speech.sampleRate = StartEngine();
   if (speech.sampleRate == 0 || text.empty()) return speech;
-  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &speech.samples);
+  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+               &speech.samples);
   espeak_Synchronize();
   return speech;
 }

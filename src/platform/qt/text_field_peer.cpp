@@ -18,7 +18,8 @@ void TextFieldPeer::SyncContent() {
   palette.setColor(QPalette::Text, QColor(color.red, color.green, color.blue));
   edit->setPalette(palette);
   bool sideways = field_.ScrollbarHorizontal();
-  edit->setVerticalScrollBarPolicy(field_.ScrollbarVertical() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  edit->setVerticalScrollBarPolicy(field_.ScrollbarVertical() ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
   edit->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   edit->setLineWrapMode(sideways ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
   // Setting the same text again would scroll the reader back to the top.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTextEdit>
-
 #include <string>
 
 #include "platform/qt/widget_peer.h"
