@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   CardTurn turn = MeasureCardTurn(128);
   BusyLoop busy = MeasureBusyLoop(300);
   SoundWait wait = MeasureSoundWait();
+  BusyLoop deal = MeasureBusyLoop(2000, false);
 
   const double processShare = wait.processCpuSeconds / wait.wallSeconds;
   const double hookShare = wait.hookThreadCpuSeconds / wait.wallSeconds;
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
       hookShare < 0.05);
   Row("300 hook calls, nothing pending", Format("%.2f ms", busy.wallSeconds * 1000), "under 20 ms",
       busy.wallSeconds < 0.020);
+  Row("a deal after the chime: 2000 hook calls", Format("%.2f ms", deal.wallSeconds * 1000), "under 50 ms",
+      deal.wallSeconds < 0.050);
   Row("128 redraws of a 128x128 card with the hook", Format("%.3f s", turn.wallSeconds), "0.3 to 0.8 s",
       turn.wallSeconds >= 0.3 && turn.wallSeconds <= 0.8);
   Row("frames of the turn that reached paintEvent",

@@ -89,8 +89,8 @@ SoundWait MeasureSoundWait() {
           CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart};
 }
 
-BusyLoop MeasureBusyLoop(int calls) {
-  PauseBetweenLoops();
+BusyLoop MeasureBusyLoop(int calls, bool afterPause) {
+  if (afterPause) PauseBetweenLoops();
   const auto start = Clock::now();
   for (int i = 0; i < calls; ++i) platform::DoBackgroundTasks();
   return {calls, Seconds(Clock::now() - start)};

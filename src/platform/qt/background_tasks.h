@@ -7,21 +7,28 @@
 namespace platform::qt {
 
 // The background-task hook: timers, painting and sound go on while clicks and menu
-// commands wait for the running handler to end. Once a loop has kept calling it for a
-// while, each call that finds nothing to do sleeps briefly, so a wait for a sound leaves
-// the processor nearly idle; a short loop (dealing the words) is never slowed.
+// commands wait for the running handler to end.
+//
+// A wait for a sound (the hook called between asks whether the sound still plays) sleeps
+// briefly on each call that finds nothing to do, so the wait leaves the processor nearly
+// idle. Other loops (dealing the words calls the hook a few thousand times) run at full
+// speed, unless one keeps going with nothing to do for long.
 class BackgroundTasks {
  public:
   BackgroundTasks();
   ~BackgroundTasks();
   void Run();
 
+  // Called when the program finds a sound still playing: the next call of the hook is
+  // most likely a wait for it.
+  static void SoundStillPlaying();
+
  private:
   using Clock = std::chrono::steady_clock;
   // Calls closer together than this belong to one loop.
   static constexpr std::chrono::milliseconds kSameLoop{50};
-  // How long a loop runs at full speed before idle calls sleep.
-  static constexpr std::chrono::milliseconds kFullSpeed{20};
+  // How long any loop runs at full speed before idle calls sleep.
+  static constexpr std::chrono::milliseconds kFullSpeed{250};
   static constexpr std::chrono::milliseconds kIdleSleep{2};
 
   // Counts the events Qt delivers, to tell a call that did something from one that did
@@ -35,9 +42,13 @@ class BackgroundTasks {
     unsigned long count = 0;
   };
 
+  bool ProcessEvents();
+  void WakeAfterHandler();
+
   std::unique_ptr<EventCounter> counter_;
   Clock::time_point loopStart_{};
   Clock::time_point lastCall_{};
+  bool wakeQueued_ = false;
 };
 
 }  // namespace platform::qt

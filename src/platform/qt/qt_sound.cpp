@@ -1,6 +1,7 @@
 #include "platform/qt/qt_sound.h"
 
 #include "platform/qt/audio_device.h"
+#include "platform/qt/background_tasks.h"
 
 namespace platform::qt {
 
@@ -29,7 +30,9 @@ void QtSound::Stop() {
 }
 
 bool QtSound::IsPlaying() const {
-  return chunk_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+  bool playing = chunk_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+  if (playing) BackgroundTasks::SoundStillPlaying();
+  return playing;
 }
 
 void QtSound::VolumeChanged() {
