@@ -238,6 +238,14 @@ TEST(QtWindowTest, ErrorInAHandlerIsThrownAgainOutsideQt) {
   EXPECT_NO_THROW(platform::qt::RethrowPendingError());
 }
 
+TEST(QtWindowTest, ErrorInATimerThatTheHookRanReachesTheHooksCaller) {
+  auto& timer = ControlsWindow::Get().Add<platform::Timer>("tmrFailing");
+  timer.Action = [] { throw std::runtime_error("no such sound"); };
+  timer.Period(1);
+  timer.Mode(platform::Timer::ModeSingle);
+  EXPECT_THROW(PumpUntil([] { return false; }), std::runtime_error);
+}
+
 TEST(QtWindowTest, TimerFiresOnceOrRepeatedlyUntilTurnedOff) {
   auto& window = ControlsWindow::Get();
   auto& timer = window.Add<platform::Timer>("tmrTest");
