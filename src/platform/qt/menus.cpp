@@ -1,7 +1,6 @@
 #include "platform/qt/menus.h"
 
 #include <QKeySequence>
-#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/qt/error_relay.h"
@@ -36,19 +35,12 @@ QtMenus::QtMenus() : actionOwner_(std::make_unique<QObject>()) {}
 QtMenus::~QtMenus() = default;
 
 void QtMenus::Install(QMenuBar& bar, const std::shared_ptr<MenuBar>& model) {
-  bars_.erase(std::remove(bars_.begin(), bars_.end(), nullptr), bars_.end());
-  if (std::find(bars_.begin(), bars_.end(), &bar) == bars_.end()) bars_.emplace_back(&bar);
-  if (!model) {
-    bar.clear();
-    return;
-  }
-  if (model_.lock() != model) Build(model);
-  Fill(bar);
+  if (model && model_.lock() != model) Build(model);
+  Fill(bar, model != nullptr);
 }
 
 void QtMenus::Build(const std::shared_ptr<MenuBar>& model) {
-  for (auto& bar : bars_)
-    if (bar) bar->clear();
+  // Deleting a menu takes it off every bar that shows it.
   bindings_.clear();
   menus_.clear();
   actionOwner_ = std::make_unique<QObject>();
@@ -86,8 +78,9 @@ QAction* QtMenus::BuildAction(const MenuItem& item, QObject* parent) {
   return action;
 }
 
-void QtMenus::Fill(QMenuBar& bar) const {
+void QtMenus::Fill(QMenuBar& bar, bool withMenus) const {
   bar.clear();
+  if (!withMenus) return;
   for (const auto& menu : menus_) bar.addMenu(menu.get());
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,8 +13,9 @@ namespace platform::qt {
 
 // The program's menus as Qt shows them: one set of menus and actions built from the menu
 // bar model and shared by the menu bar of every window, so an item has one QAction
-// whichever window is in front. Choosing an item goes through the platform, which updates
-// the items first and refuses a disabled one.
+// whichever window is in front. The program has one model; a new one replaces the menus
+// of the old. Choosing an item goes through the platform, which updates the items first
+// and refuses a disabled one.
 class QtMenus {
  public:
   QtMenus();
@@ -34,14 +34,13 @@ class QtMenus {
   void Build(const std::shared_ptr<MenuBar>& model);
   QMenu* BuildMenu(const MenuItem& menu, QWidget* parent);
   QAction* BuildAction(const MenuItem& item, QObject* parent);
-  void Fill(QMenuBar& bar) const;
+  void Fill(QMenuBar& bar, bool withMenus) const;
 
   std::weak_ptr<MenuBar> model_;
   std::vector<std::unique_ptr<QMenu>> menus_;
   std::unique_ptr<QObject> actionOwner_;
   // Each item with the action that shows it (a menu's own action for a menu).
   std::vector<std::pair<const MenuItem*, QAction*>> bindings_;
-  std::vector<QPointer<QMenuBar>> bars_;
 };
 
 }  // namespace platform::qt
