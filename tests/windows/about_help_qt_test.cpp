@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/qt/static_text_peer.h"
+#include "platform/qt/static_text_widget.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_peer.h"
 #include "shell/shell_qt_fixture.h"
@@ -158,7 +159,7 @@ class FakeOpener {
   }
   // What the opener was given, once it has run; empty when it never ran.
   std::string Opened() const {
-    (void)QTest::qWaitFor([&] { return QFile::exists(record_); }, 3000);
+    (void)QTest::qWaitFor([&] { return QFileInfo(record_).size() > 0; }, 3000);
     QFile file(record_);
     if (!file.open(QIODevice::ReadOnly)) return "";
     return file.readAll().toStdString();
@@ -188,11 +189,7 @@ TEST_F(AboutHelpQtTest, AClickOnTheWebLinkReachesTheDesktopsOpener) {
   FakeOpener opener;
   wHelp& help = OpenHelp();
   Click(WidgetOf(help.StaticText1()));
-  std::string opened = opener.Opened();
-  if (opened.empty() && QGuiApplication::platformName() == "offscreen")
-    GTEST_SKIP() << "the offscreen platform plugin opens no addresses, and the backend does not start "
-                    "the opener itself";
-  EXPECT_EQ(opened, std::string(PRODUCT_WEB_ADDRESS) + "\n");
+  EXPECT_EQ(opener.Opened(), std::string(PRODUCT_WEB_ADDRESS) + "\n");
 }
 
 }  // namespace

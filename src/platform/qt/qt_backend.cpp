@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -74,8 +75,11 @@ void QtBackend::Quit(int exitCode) {
 }
 
 void QtBackend::ShowURL(const std::string& url) {
-  // Nothing tells the program whether a browser opened.
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  // Nothing tells the program whether a browser opened. Where Qt knows no way to open an
+  // address (a platform without a desktop), hand it to the desktop's opener directly: as a
+  // single argument, never through a shell.
+  const QString address = QString::fromStdString(url);
+  if (!QDesktopServices::openUrl(QUrl(address))) QProcess::startDetached(QStringLiteral("xdg-open"), {address});
 }
 
 bool QtBackend::Gestalt(const std::string&, std::int32_t&) { return false; }
