@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
   platform::qt::QtBackend backend;
   platform::SetBackend(&backend);
   const std::string mode = argc > 1 ? argv[1] : "startup";
-  const int exitCode = mode == "session" ? Session(argc > 2 ? std::atoi(argv[2]) : 10) : StartUpToFirstFrame();
+  const int exitCode =
+      mode == "session" ? Session(argc > 2 ? std::atoi(argv[2]) : 10) : StartUpToFirstFrame();
   platform::SetBackend(nullptr);
   return exitCode;
 }

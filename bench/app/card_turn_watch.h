@@ -6,9 +6,9 @@
 
 // What one card turn cost, from the mouse-up that starts it.
 struct CardTurn {
-  double ms;              // mouse-up to the end of the turn (the click's handler returned)
-  int framesPainted;      // paints of the card's widget during the turn
-  double firstFrameMs;    // mouse-up to the card's first paint
+  double ms;            // mouse-up to the end of the turn (the click's handler returned)
+  int framesPainted;    // paints of the card's widget during the turn
+  double firstFrameMs;  // mouse-up to the card's first paint
 };
 
 // Watches one click on a card: the mouse-up as the application receives it and every

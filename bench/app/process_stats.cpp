@@ -1,5 +1,6 @@
 #include "process_stats.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ double MsSinceExec() {
 long ResidentKb() { return StatusKb("VmRSS"); }
 
 long PeakResidentKb() { return StatusKb("VmHWM"); }
+
+long HeapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 double CpuSeconds() {
   rusage usage{};

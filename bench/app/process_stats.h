@@ -11,6 +11,10 @@ double MsSinceExec();
 long ResidentKb();
 long PeakResidentKb();
 
+// Memory that the program holds from malloc now, in kilobytes: what it has asked for and
+// not given back, whatever the heap keeps besides.
+long HeapInUseKb();
+
 // Processor time used by every thread of the process so far, user and system, in seconds.
 double CpuSeconds();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "assets/assets.h"
@@ -19,7 +21,8 @@ namespace {
 constexpr int kRepeats = 3;
 constexpr int kIdleSampleMs = 1000;
 // A window just opened is still dealing, painting and starting its sounds.
-constexpr int kSettleMs = 500;
+constexpr int kSettleMs = 300;
+constexpr int kCards = 32;
 constexpr int kEasy = 0;
 constexpr int kHard = 1;
 
@@ -74,32 +77,43 @@ void PrintTurns(const std::vector<CardTurn>& turns) {
   Print("turn_first_frame_ms", Median(firstFrames));
 }
 
+void MatchEveryPairWatched(wMain& game) {
+  CardTurnWatch watch;
+  std::vector<CardTurn> turns;
+  MatchEveryPair(game, [&](platform::Control& card) {
+    watch.Start(WidgetOf(card));
+    ClickWidget(card);
+    turns.push_back(watch.Finish());
+  });
+  PrintTurns(turns);
+}
+
 // Plays one game from the title window back to it. The first game is played with every
-// card turn watched; later games turn their cards without the animation, so that ten
-// games fit in a short run; what they load and make is the same.
+// card turn watched. Later games turn their cards without the animation and without sound
+// effects (so without the waits for the chime at Begin and at each Hard card; Play Again
+// still chimes), so that ten games fit in a short run; the windows, boards and pictures
+// they make and load are the same.
 bool PlayGame(int number, int skillIndex) {
   mGlobals.bTileAnimation = number == 1;
+  mGlobals.bSoundOn = number == 1;
   wMain* game = BeginGame(skillIndex);
   if (!game) return false;
   RunIdle(kSettleMs);
   if (number == 1) Print("cpu_easy_game_pct", IdleCpuPercent());
   if (number == 2) Print("cpu_hard_game_pct", IdleCpuPercent());
 
-  if (number == 1) {
-    CardTurnWatch watch;
-    std::vector<CardTurn> turns;
-    MatchEveryPair(*game, [&](platform::Control& card) {
-      watch.Start(WidgetOf(card));
-      ClickWidget(card);
-      turns.push_back(watch.Finish());
-    });
-    PrintTurns(turns);
-  } else {
+  if (number == 1)
+    MatchEveryPairWatched(*game);
+  else
     MatchEveryPair(*game, [](platform::Control& card) { ClickWidget(card); });
-  }
+  static std::set<std::string> wordsDealt;
+  wordsDealt.insert(game->sCardFace.begin(), game->sCardFace.begin() + kCards);
   if (game->iNumOfMatches != 16 || !PlayAgain(*game)) return false;
   RunIdle(kSettleMs);
-  std::printf("rss_game_%d_kb=%ld\n", number, ResidentKb());
+  // A word's picture loads the first time the word is dealt, as a board's does.
+  std::printf("board_game_%d=%d\nwords_game_%d=%zu\n", number, mGlobals.iGameboardSelected, number,
+              wordsDealt.size());
+  std::printf("rss_game_%d_kb=%ld\nheap_game_%d_kb=%ld\n", number, ResidentKb(), number, HeapInUseKb());
   std::fflush(stdout);
   return true;
 }
