@@ -59,7 +59,11 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
   std::error_code ec;
   if (fs::is_directory(path_, ec) || !fs::is_directory(path_.parent_path(), ec)) return nullptr;
-  fs::path temporary = path_.parent_path() / ("." + path_.filename().string() + ".new-" + std::to_string(::getpid()));
+  std::string hidden = ".";
+  hidden += path_.filename().string();
+  hidden += ".new-";
+  hidden += std::to_string(::getpid());
+  fs::path temporary = path_.parent_path() / hidden;
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   if (!out.is_open()) return nullptr;
   return std::make_unique<TextOutputStream>(path_, temporary, std::move(out));
