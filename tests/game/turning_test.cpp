@@ -1,11 +1,69 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "assets/assets.h"
+#include "cardfaces/sight_word_table.h"
 #include "game/game_fixture.h"
 
 namespace {
 
 class TurningTest : public GameFixture {};
+
+// What one card shows at one pass through the background-task hook.
+struct Frame {
+  int left, top, width, height;
+  const platform::Picture* picture;
+  bool operator==(const Frame&) const = default;
+};
+
+void PrintTo(const Frame& f, std::ostream* out) {
+  *out << "{" << f.left << "," << f.top << " " << f.width << "x" << f.height << " " << f.picture << "}";
+}
+
+Frame FrameOf(const platform::Canvas& card) {
+  return {card.Left(), card.Top(), card.Width(), card.Height(), card.Backdrop().get()};
+}
+
+// A whole turn from a card at its cell: 64 passes shrinking by a pixel a side with the back
+// still showing, some passes collapsed at the centre (waiting for the chime), 64 growing with
+// the face.
+std::vector<Frame> ExpectedTurn(Frame cell, const platform::Picture* face, int collapsedPasses) {
+  std::vector<Frame> turn;
+  for (int k = 1; k <= 64; ++k)
+    turn.push_back({cell.left + k, cell.top + k, 128 - 2 * k, 128 - 2 * k, cell.picture});
+  for (int i = 0; i < collapsedPasses; ++i)
+    turn.push_back({cell.left + 64, cell.top + 64, 0, 0, cell.picture});
+  for (int k = 1; k <= 64; ++k) turn.push_back({cell.left + 64 - k, cell.top + 64 - k, 2 * k, 2 * k, face});
+  return turn;
+}
+
+TEST_F(TurningTest, EveryPassOfATurnShowsTheCardShrinkingFaceDownThenGrowingFaceUp) {
+  sim.Resources().SetSound(sound::kChime, 1200);  // still sounding when the second card turns
+  wMain& game = OpenGame("hard");
+  auto pair = Mismatch(game);
+  const platform::Canvas* watched = nullptr;
+  std::vector<Frame> frames;
+  sim.OnBackgroundTasks([&] { frames.push_back(FrameOf(*watched)); });
+
+  // The first card on Hard shows its word without waiting for its own chime.
+  watched = &game.cvCardAt(pair.first);
+  Frame cell = FrameOf(*watched);
+  ClickCard(game, pair.first);
+  const platform::Picture* word = SightWordByFaceValue(game.sCardFace[pair.first])->wordPicture().get();
+  EXPECT_EQ(frames, ExpectedTurn(cell, word, 0));
+
+  // The second waits, collapsed and face down, until the chime ends, then shows the listen face.
+  frames.clear();
+  watched = &game.cvCardAt(pair.second);
+  cell = FrameOf(*watched);
+  ClickCard(game, pair.second);
+  int collapsed = int(frames.size()) - 128;
+  EXPECT_GT(collapsed, 0);
+  EXPECT_EQ(frames, ExpectedTurn(cell, pListen().get(), collapsed));
+  sim.OnBackgroundTasks(nullptr);
+}
 
 TEST_F(TurningTest, AFirstCardTurnsAroundItsCentreAndShowsItsWord) {
   wMain& game = OpenGame("easy");

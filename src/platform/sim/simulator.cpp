@@ -107,7 +107,8 @@ void Simulator::Folders(std::string preferences, std::string applicationSupport)
 std::unique_ptr<WindowPeer> Simulator::MakeWindowPeer(Window&) { return std::make_unique<NullWindowPeer>(); }
 
 std::unique_ptr<ControlPeer> Simulator::MakeControlPeer(Control& control) {
-  if (control.kind() == Control::Kind::Timer) return std::make_unique<SimTimerPeer>(*this, static_cast<Timer&>(control));
+  if (control.kind() == Control::Kind::Timer)
+    return std::make_unique<SimTimerPeer>(*this, static_cast<Timer&>(control));
   return std::make_unique<NullControlPeer>();
 }
 
@@ -135,6 +136,7 @@ int Simulator::NextRandom(int min, int max) {
 
 void Simulator::DoBackgroundTasks() {
   ++hookCalls_;
+  if (hookProbe_) hookProbe_();
   Advance(hookStepMs_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -39,6 +40,9 @@ class Simulator : public Backend {
   // How far one call of the background-task hook moves the clock.
   void HookStepMs(std::int64_t ms) { hookStepMs_ = ms; }
   int HookCalls() const { return hookCalls_; }
+  // Called on every pass through the background-task hook, before the clock moves: what a
+  // test sees there is what the screen shows between two redraws of a long loop.
+  void OnBackgroundTasks(std::function<void()> probe) { hookProbe_ = std::move(probe); }
 
   // --- what the user does ---
   // Mouse-down, then mouse-up when the mouse-down asked for it. False when the control
@@ -106,6 +110,7 @@ class Simulator : public Backend {
   std::int64_t now_ = 0;
   std::int64_t hookStepMs_ = 4;
   int hookCalls_ = 0;
+  std::function<void()> hookProbe_;
   std::vector<SimTimerPeer*> timers_;
   std::vector<Utterance> spoken_;
   std::vector<std::string> messageBoxes_, urls_;
