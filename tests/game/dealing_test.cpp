@@ -56,6 +56,28 @@ TEST_F(DealingTest, CardDrawsSkipCardsAlreadyDealt) {
   EXPECT_EQ(game.sCardFace[0], "1");
 }
 
+// The window stays alive while a game is dealt: every pass of every loop of the deal and of
+// laying the board goes through the background-task hook once.
+TEST_F(DealingTest, EveryPassOfDealingAndLayingTheBoardYieldsToTheEventLoop) {
+  // Words 0 to 15 with word 1 drawn twice; word 0's first card drawn on a dealt card once;
+  // every other card drawn free in turn; the previous board drawn once before board 4.
+  std::vector<int> draws{0, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  for (int c : {5, 5, 9}) draws.push_back(c);
+  for (int c = 0; c < 32; ++c)
+    if (c != 5 && c != 9) draws.push_back(c);
+  draws.push_back(3);
+  draws.push_back(4);
+  sim.ScriptRandom(draws);
+  mGlobals.iGameboardSelected = 3;
+  int before = sim.HookCalls();
+  OpenGame("easy");
+  const int clearing = 100, wordPasses = 17 * (100 + 1), cardRedraws = 1, placingWords = 100;
+  const int boardRedraws = 1, cardsLaid = 32;
+  EXPECT_EQ(sim.HookCalls() - before,
+            clearing + wordPasses + cardRedraws + placingWords + boardRedraws + cardsLaid);
+  EXPECT_EQ(mGlobals.iGameboardSelected, 4);
+}
+
 TEST_F(DealingTest, AnUnknownSkillDealsNothing) {
   // Held as a handler would be, so that the quit request waits while the window is read.
   platform::EventScope handler;
@@ -102,6 +124,24 @@ TEST_F(BoardTest, ConsecutiveGamesNeverShareABoard) {
     previous = board;
     mGlobals.iScore = 999;
     w.Close();
+  }
+}
+
+// A draw of the previous board is thrown away and drawn again, so each of the other six
+// boards is as likely as the next.
+TEST_F(BoardTest, ADrawOfThePreviousBoardIsDrawnAgain) {
+  wMain& game = OpenGame("easy");
+  struct Case {
+    int previous;
+    std::vector<int> draws;
+    int board;
+  };
+  for (const Case& c : {Case{3, {3, 3, 6}, 6}, Case{6, {6, 0}, 0}, Case{0, {0, 0, 2}, 2}}) {
+    mGlobals.iGameboardSelected = c.previous;
+    sim.ScriptRandom(c.draws);
+    game.mSetBoardForStartOfGame();
+    EXPECT_EQ(BoardOf(game), c.board) << "after board " << c.previous;
+    EXPECT_EQ(mGlobals.iGameboardSelected, c.board);
   }
 }
 

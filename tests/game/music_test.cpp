@@ -84,6 +84,8 @@ TEST_F(MusicTest, TurningTheMusicOnDuringAGameStartsTheTrackOnTheSecondTick) {
   sim.Advance(2500);
   std::vector<std::int64_t> plays = PlayTimes(sound::kHardMusic);
   ASSERT_EQ(plays.size(), 1u);
+  // The open event set no volume on this track, so the restart alone brings it down to 40.
+  EXPECT_EQ(sim.SoundsPlayed().back().volume, 40);
   EXPECT_GT(plays[0] - switchedOn, 1000);
   EXPECT_LE(plays[0] - switchedOn, 2000);
   EXPECT_EQ((plays[0] - firstTick) % 1000, 0);
