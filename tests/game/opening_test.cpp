@@ -18,6 +18,7 @@ class ScoreboardLayoutTest : public GameFixture, public ::testing::WithParamInte
 
 TEST_P(ScoreboardLayoutTest, LaysOutTheScoreboardForTheSkill) {
   const Layout& expected = GetParam();
+  mGlobals.sTheFont = "Andika";  // not the design's font, so that taking it shows
   wMain& game = OpenGame(expected.skill);
   EXPECT_EQ(game.cvScore().Left(), expected.cvScore);
   EXPECT_EQ(game.cvTime().Left(), expected.cvTime);
@@ -30,8 +31,11 @@ TEST_P(ScoreboardLayoutTest, LaysOutTheScoreboardForTheSkill) {
   EXPECT_EQ(game.stTime().Visible(), expected.clockShown);
   EXPECT_EQ(game.tmrTime().Mode(), expected.tmrTimeMode);
   EXPECT_EQ(game.Title(), expected.title);
-  EXPECT_EQ(game.stScore().TextSize(), 28);
-  EXPECT_EQ(game.stGuesses().TextFont(), "Geneva");
+  for (auto* text : {&game.stScore(), &game.stGuesses(), &game.stTime()}) EXPECT_EQ(text->TextSize(), 28);
+  EXPECT_EQ(game.stScore().TextFont(), "Andika");
+  EXPECT_EQ(game.stGuesses().TextFont(), "Andika");
+  // The hidden clock of Easy keeps the design's font.
+  EXPECT_EQ(game.stTime().TextFont(), expected.clockShown ? "Andika" : "Geneva");
   EXPECT_EQ(game.MouseCursor(), platform::Cursor::FingerPointer);
   EXPECT_EQ(game.cvScore().Top(), 20);
   EXPECT_EQ(game.stScore().Top(), 91);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "assets/assets.h"
 #include "game/game_fixture.h"
 #include "platform/timer.h"
@@ -69,53 +71,84 @@ TEST_F(GameWindowStructureTest, ControlsBeforeTheOpenEvent) {
   }
 }
 
-TEST_F(GameWindowStructureTest, TimersBeforeTheOpenEvent) {
-  UnopenedMain& w = UnopenedMain::Get();
-  EXPECT_EQ(w.tmrBackgroundMusic().Mode(), platform::Timer::ModeMultiple);
-  EXPECT_EQ(w.tmrBackgroundMusic().Period(), 1000);
-  EXPECT_EQ(w.tmrCompare().Mode(), platform::Timer::ModeOff);
-  EXPECT_EQ(w.tmrEndGame().Mode(), platform::Timer::ModeOff);
-  EXPECT_EQ(w.tmrEndGame().Period(), 100);
-  EXPECT_EQ(w.tmrTime().Mode(), platform::Timer::ModeOff);
-  EXPECT_EQ(w.tmrTime().Period(), 1000);
+// The design of the window's 47 controls, in the order they are made, which is also their
+// stacking order from back to front.
+struct Design {
+  const char* name;
+  int index;  // -1 for a control that is no member of the card array
+  int left, top, width, height;
+  bool visible;
+  int period = 0, mode = 0;  // timers only
+};
+
+// The card grid: the index of the card in each cell, -1 where the scoreboard stands.
+constexpr int kColumns[7] = {19, 159, 296, 436, 576, 715, 852};
+constexpr int kRows[5] = {20, 153, 286, 419, 552};
+constexpr int kGrid[5][7] = {
+    {-1, -1, -1, 26, 2, 27, 18}, {4, 25, 1, 17, 6, 5, 3},      {8, 16, 0, 20, 10, 31, 7},
+    {12, 19, 9, 23, 14, 24, 21}, {28, 22, 13, 29, 30, 15, 11},
+};
+
+Design CardDesign(int index) {
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < 7; ++column)
+      if (kGrid[row][column] == index)
+        return {"cvCard", index, kColumns[column], kRows[row], 128, 128, false};
+  ADD_FAILURE() << "card " << index << " has no cell";
+  return {};
 }
 
-TEST_F(GameWindowStructureTest, CreationOrderGivesTheStacking) {
-  UnopenedMain& w = UnopenedMain::Get();
-  std::vector<std::string> names;
-  for (const auto& control : w.Controls()) names.push_back(control->Name());
-  EXPECT_EQ(names[15], "cvCard");
-  EXPECT_EQ(names[16], "tmrBackgroundMusic");
-  EXPECT_EQ(names[19], "stGuesses");
-  EXPECT_EQ(names[21], "cvPlayAgain");
-  EXPECT_EQ(names[23], "stTime");
-  EXPECT_EQ(names[24], "cvCard");
-  EXPECT_EQ(w.Controls()[24]->Index(), 16);
-  EXPECT_EQ(names[40], "cvScore");
-  EXPECT_EQ(names[46], "cvStarAnim4");
+Design TimerDesign(const char* name, int period, int mode) {
+  return {name, -1, 0, 0, 0, 0, false, period, mode};
 }
 
-TEST_F(GameWindowStructureTest, TheCardGrid) {
+std::vector<Design> ControlsInOrderOfCreation() {
+  std::vector<Design> controls;
+  for (int card = 0; card < 16; ++card) controls.push_back(CardDesign(card));
+  controls.push_back(TimerDesign("tmrBackgroundMusic", 1000, platform::Timer::ModeMultiple));
+  controls.push_back(TimerDesign("tmrCompare", 1000, platform::Timer::ModeOff));
+  controls.push_back(TimerDesign("tmrEndGame", 100, platform::Timer::ModeOff));
+  controls.push_back({"stGuesses", -1, 151, 91, 141, 30, true});
+  controls.push_back(TimerDesign("tmrTime", 1000, platform::Timer::ModeOff));
+  controls.push_back({"cvPlayAgain", -1, 304, 715, 419, 119, false});
+  controls.push_back({"stScore", -1, 8, 91, 142, 30, true});
+  controls.push_back({"stTime", -1, 288, 91, 141, 30, false});
+  for (int card = 16; card < 32; ++card) controls.push_back(CardDesign(card));
+  for (Design caption :
+       {Design{"cvScore", -1, 19, 20, 128, 64, true}, Design{"cvTries", -1, 159, 20, 128, 64, true},
+        Design{"cvTime", -1, 296, 20, 128, 64, true}})
+    controls.push_back(caption);
+  for (Design star : {Design{"cvStarAnim1", -1, 852, 715, 128, 128, true},
+                      Design{"cvStarAnim2", -1, 18, 715, 128, 128, true},
+                      Design{"cvStarAnim3", -1, 288, 740, 128, 128, true},
+                      Design{"cvStarAnim4", -1, 615, 739, 128, 128, true}})
+    controls.push_back(star);
+  return controls;
+}
+
+TEST_F(GameWindowStructureTest, EveryControlInOrderOfCreationWithItsDesign) {
   UnopenedMain& w = UnopenedMain::Get();
-  const int columns[] = {19, 159, 296, 436, 576, 715, 852};
-  const int rows[] = {20, 153, 286, 419, 552};
-  // Every cell but the first three of the top row holds exactly one card.
-  for (int row : rows) {
-    for (int column : columns) {
-      int cards = 0;
-      for (int i = 0; i < 32; ++i)
-        if (w.cvCardAt(i).Left() == column && w.cvCardAt(i).Top() == row) ++cards;
-      bool scoreboardCell = row == 20 && column <= 296;
-      EXPECT_EQ(cards, scoreboardCell ? 0 : 1) << column << "," << row;
+  const std::vector<Design> expected = ControlsInOrderOfCreation();
+  ASSERT_EQ(w.Controls().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Design& design = expected[i];
+    const platform::Control& control = *w.Controls()[i];
+    SCOPED_TRACE(testing::Message() << "control " << i + 1 << " " << design.name << " " << design.index);
+    EXPECT_EQ(control.Name(), design.name);
+    EXPECT_EQ(control.Index(), design.index);
+    if (control.kind() == platform::Control::Kind::Timer) {
+      const auto& timer = static_cast<const platform::Timer&>(control);
+      EXPECT_EQ(timer.Period(), design.period);
+      EXPECT_EQ(timer.Mode(), design.mode);
+      continue;
     }
-  }
-  struct Named {
-    int index, left, top;
-  };
-  for (Named cell : {Named{0, 296, 286}, Named{4, 19, 153}, Named{11, 852, 552}, Named{26, 436, 20},
-                     Named{18, 852, 20}, Named{28, 19, 552}}) {
-    EXPECT_EQ(w.cvCardAt(cell.index).Left(), cell.left) << cell.index;
-    EXPECT_EQ(w.cvCardAt(cell.index).Top(), cell.top) << cell.index;
+    EXPECT_EQ(design.period, 0) << "made as a timer in the design";
+    EXPECT_EQ(control.Left(), design.left);
+    EXPECT_EQ(control.Top(), design.top);
+    EXPECT_EQ(control.Width(), design.width);
+    EXPECT_EQ(control.Height(), design.height);
+    EXPECT_EQ(control.Visible(), design.visible);
+    EXPECT_TRUE(control.Enabled());
   }
 }
 
