@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "assets/assets.h"
+#include "generator/picture_catalogue.h"
 #include "platform/errors.h"
 #include "platform/sim/sim_picture.h"
 #include "platform/sim/sim_sound.h"
@@ -39,6 +43,29 @@ TEST_F(AssetCatalogueTest, NothingIsLoadedBeforeItsFirstUseAndThenOnlyOnce) {
 
   EXPECT_EQ(ReadMeFirstMac2(), ReadMeFirstMac2());
   EXPECT_EQ(Lookups("TEXT"), 1);
+}
+
+// The media generator draws each picture for a name and files it under a number; the
+// getter of that name must load that number, or the Easy button shows Hard and a card
+// shows another word.
+TEST_F(AssetCatalogueTest, EveryPictureGetterLoadsThePictureDrawnForItsName) {
+  std::map<std::string, int> drawn;
+  for (const PictureEntry& entry : PictureCatalogue()) drawn[entry.name.toStdString()] = entry.number;
+  struct Getter {
+    const char* name;
+    std::shared_ptr<platform::Picture> (*get)();
+  };
+#define PICTURE_GETTER(name, number) Getter{#name, name},
+  const Getter getters[] = {ASSET_PICTURES(PICTURE_GETTER)};
+#undef PICTURE_GETTER
+  EXPECT_EQ(std::size(getters), drawn.size());
+  for (const Getter& getter : getters) {
+    SCOPED_TRACE(getter.name);
+    ASSERT_EQ(drawn.count(getter.name), 1u) << "no picture is drawn for this name";
+    auto picture = std::dynamic_pointer_cast<SimPicture>(getter.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Label(), "PICT " + std::to_string(drawn[getter.name]));
+  }
 }
 
 TEST_F(AssetCatalogueTest, AVolumeSetThroughOneCallIsTheVolumeOfEveryLaterCall) {
