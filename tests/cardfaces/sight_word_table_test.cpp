@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
@@ -44,17 +46,37 @@ TEST(SightWordTableTest, TextsThatAreNoFaceValueFindNoRow) {
     EXPECT_EQ(SightWordByFaceValue(text), nullptr) << '"' << text << '"';
 }
 
+// The order a dictionary gives: capitals as small letters, apostrophes left out.
+std::string DictionaryKey(std::string_view word) {
+  std::string key;
+  for (char c : word)
+    if (c != '\'') key += char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+TEST(SightWordTableTest, RowsBeforeTheLastAreInDictionaryOrder) {
+  for (int i = 1; i < 99; ++i)
+    EXPECT_LT(DictionaryKey(SightWordTable[i - 1].spokenText), DictionaryKey(SightWordTable[i].spokenText))
+        << "rows " << i - 1 << " and " << i;
+}
+
 class SightWordPicturesTest : public SimFixture {};
 
-TEST_F(SightWordPicturesTest, RowsNameTheirOwnWordPictures) {
-  EXPECT_EQ(SightWordByFaceValue("50")->wordPicture(), pIm());
-  EXPECT_EQ(SightWordByFaceValue("18")->wordPicture(), pCant());
-  EXPECT_EQ(SightWordByFaceValue("25")->wordPicture(), pDont());
-  EXPECT_EQ(SightWordByFaceValue("54")->wordPicture(), pIsnt());
-  EXPECT_EQ(SightWordByFaceValue("0")->wordPicture(), pAbout());
-  EXPECT_EQ(SightWordByFaceValue("99")->wordPicture(), pSee());
+// "can't" shows the picture pCant, "I'm" the picture pIm.
+TEST_F(SightWordPicturesTest, EveryRowShowsThePictureNamedAfterItsWord) {
+  std::map<std::string, std::shared_ptr<platform::Picture> (*)()> getters;
+#define WORD_PICTURE_GETTER(name, number) getters[#name] = name;
+  ASSET_WORD_PICTURES(WORD_PICTURE_GETTER)
+#undef WORD_PICTURE_GETTER
   std::set<platform::Picture*> pictures;
-  for (const SightWord& word : SightWordTable) pictures.insert(word.wordPicture().get());
+  for (const SightWord& word : SightWordTable) {
+    std::string name = DictionaryKey(word.spokenText);
+    name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    name = "p" + name;
+    ASSERT_EQ(getters.count(name), 1u) << name;
+    EXPECT_EQ(word.wordPicture(), getters[name]()) << "row " << word.index << " " << word.spokenText;
+    pictures.insert(word.wordPicture().get());
+  }
   EXPECT_EQ(pictures.size(), 100u);
   EXPECT_EQ(pictures.count(nullptr), 0u);
 }
