@@ -115,12 +115,14 @@ TEST_F(SplashTest, ChoosingALevelSetsItShowsItAndSpeaksItWhateverTheSoundSwitch)
   } clicks[] = {{1, kHard}, {1, kHard}, {0, kEasy}, {0, kEasy}};
   std::vector<std::string> expectedSpeech;
   for (const auto& click : clicks) {
-    int refreshes = splash().cvSkillLevel(0).RefreshCount();
+    int easyRefreshes = splash().cvSkillLevel(0).RefreshCount();
+    int hardRefreshes = splash().cvSkillLevel(1).RefreshCount();
     ASSERT_TRUE(sim.Click(splash().cvSkillLevel(click.index)));
     expectedSpeech.push_back(click.look.skill);
     EXPECT_EQ(mGlobals.sSkill, click.look.skill);
     ExpectShows(splash(), click.look);
-    EXPECT_EQ(splash().cvSkillLevel(0).RefreshCount(), refreshes + 1);
+    EXPECT_EQ(splash().cvSkillLevel(0).RefreshCount(), easyRefreshes + 1);
+    EXPECT_EQ(splash().cvSkillLevel(1).RefreshCount(), hardRefreshes + 1);
   }
   EXPECT_EQ(sim.SpokenTexts(), expectedSpeech);
   for (const auto& utterance : sim.Spoken()) EXPECT_FALSE(utterance.interrupt);
@@ -152,9 +154,18 @@ TEST_F(SplashTest, PlayPulsesThroughFiveGreysAndBlackNeverReachingWhite) {
 
 // --- Begin ---
 
-TEST_F(SplashTest, BeginShowsThePressedLookUntilTheMouseIsReleased) {
-  EXPECT_TRUE(splash().cvBegin_MouseDown(0, 0));
-  EXPECT_EQ(splash().cvBegin().Backdrop(), pStartDepressed());
+// Begin gives the shared chime no volume of its own: the first Begin of a run sounds it at the
+// platform's default, a later one at whatever the game window set last.
+TEST_F(SplashTest, BeginSoundsTheChimeAtTheVolumeItWasLastGiven) {
+  mGlobals.bSoundOn = true;
+  ASSERT_TRUE(sim.Click(splash().cvBegin()));
+  ASSERT_NE(LastPlayOf(kChime), nullptr);
+  EXPECT_EQ(LastPlayOf(kChime)->volume, 100);
+
+  sndRegSuccess()->Volume(75);  // as the first card of a try on Hard leaves it
+  ASSERT_TRUE(sim.Choose("FileNewGame"));
+  ASSERT_TRUE(sim.Click(wSplash::Get().cvBegin()));
+  EXPECT_EQ(LastPlayOf(kChime)->volume, 75);
 }
 
 TEST_F(SplashTest, BeginWithSoundEffectsOffGoesStraightToTheGame) {
@@ -173,6 +184,7 @@ class wProbe : public platform::Window {
  public:
   struct Sample {
     bool chime, riff, game;
+    const platform::Picture* begin;  // what the Begin button shows, while the title window stands
   };
   std::vector<Sample> samples;
 
@@ -182,8 +194,10 @@ class wProbe : public platform::Window {
     tick.Period(4);
     tick.Mode(platform::Timer::ModeMultiple);
     tick.Action = [this] {
+      auto* title = static_cast<wSplash*>(platform::windows::Current(typeid(wSplash)));
       samples.push_back({sndRegSuccess()->IsPlaying(), sndOpeningRiff22058mono()->IsPlaying(),
-                         platform::windows::Current(typeid(wMain)) != nullptr});
+                         platform::windows::Current(typeid(wMain)) != nullptr,
+                         title ? title->cvBegin().Backdrop().get() : nullptr});
     };
   }
 };
@@ -221,6 +235,33 @@ TEST_F(BeginWithTheChimeTest, TheRiffPlaysOnUnderTheChimeAndStopsBeforeTheGameWi
   EXPECT_FALSE(sndOpeningRiff22058mono()->IsPlaying());
   EXPECT_TRUE(mGlobals.bMainIsOpen);
   EXPECT_FALSE(mGlobals.bSplashIsOpen);
+}
+
+TEST_F(BeginWithTheChimeTest, BeginShowsThePressedLookUntilTheMouseIsReleased) {
+  wProbe& probe = platform::WindowInstance<wProbe>();
+  platform::Canvas& begin = splash().cvBegin();
+  begin.DeliverMouseDown(1, 1);
+  sim.Advance(300);  // held down
+  EXPECT_EQ(begin.Backdrop(), pStartDepressed());
+  probe.samples.clear();
+  begin.DeliverMouseUp(1, 1);
+  int chimeTicks = 0;
+  for (const auto& sample : probe.samples) {
+    if (!sample.chime) continue;
+    ++chimeTicks;
+    EXPECT_EQ(sample.begin, pStart().get());
+  }
+  EXPECT_GT(chimeTicks, 0);
+}
+
+// The riff is stopped whatever the music switch says now: music switched off while the riff
+// plays leaves it playing until Begin.
+TEST_F(BeginWithTheChimeTest, BeginStopsTheRiffEvenWithMusicSwitchedOffMeanwhile) {
+  ASSERT_TRUE(sndOpeningRiff22058mono()->IsPlaying());
+  mGlobals.bBackgroundSoundOn = false;
+  ASSERT_TRUE(sim.Click(splash().cvBegin()));
+  EXPECT_FALSE(sndOpeningRiff22058mono()->IsPlaying());
+  EXPECT_TRUE(mGlobals.bMainIsOpen);
 }
 
 TEST_F(SplashTest, TheAboutHelpAndPreferencesCommandsStayEnabledDuringAGame) {
