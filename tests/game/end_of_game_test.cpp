@@ -57,16 +57,16 @@ TEST_F(EndOfGameTest, StarsRiseAndReturn) {
   EXPECT_EQ(stars[1]->Top(), 685);
   EXPECT_EQ(stars[2]->Top(), 725);
   EXPECT_EQ(stars[3]->Top(), 719);
-  // {star, tick, top after it}
-  const int returns[][3] = {{0, 35, -160}, {0, 36, 715},  {1, 29, -155}, {1, 30, 715}, {2, 59, -145},
-                            {2, 60, 715},  {3, 45, -161}, {3, 46, 715},  {3, 90, 715}, {2, 119, 715}};
+  // {star, tick, top after it}, in tick order: the clock only goes forward.
+  const int returns[][3] = {{1, 29, -155}, {1, 30, 715},  {0, 35, -160}, {0, 36, 715}, {3, 45, -161},
+                            {3, 46, 715},  {2, 59, -145}, {2, 60, 715},  {3, 90, 715}, {2, 119, 715}};
   int tick = 1;
   for (const auto& r : returns) {
+    ASSERT_LE(tick, r[1]) << "the rows are not in tick order";
     while (tick < r[1]) {
       Tick();
       ++tick;
     }
-    if (tick > r[1]) continue;
     EXPECT_EQ(stars[r[0]]->Top(), r[2]) << "star " << r[0] + 1 << " tick " << r[1];
   }
   for (auto* star : stars) EXPECT_NE(star->Left(), 291);
