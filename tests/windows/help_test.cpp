@@ -15,21 +15,8 @@ namespace {
 using platform::Cursor;
 using platform::RGB;
 
-// The topic links down the left column: name, top and caption.
-struct TopicLink {
-  const char* name;
-  int top;
-  const char* caption;
-};
-const TopicLink kTopicLinks[] = {
-    {"StaticText2", 32, "General Information"},
-    {"StaticText3", 62, "System Requirements"},
-    {"StaticText4", 92, "What's new in this version?"},
-    {"StaticText5", 122, "Frequently Asked Questions"},
-    {"StaticText7", 182, "Support"},
-    {"StaticText8", 212, "Use and Distribution"},
-    {"StaticText9", 242, "Other Titles"},
-};
+const char* const kTopicLinks[] = {"StaticText2", "StaticText3", "StaticText4", "StaticText5",
+                                   "StaticText7", "StaticText8", "StaticText9"};
 const char* const kAllLinks[] = {"StaticText1", "StaticText2", "StaticText3", "StaticText4",
                                  "StaticText5", "StaticText7", "StaticText8", "StaticText9"};
 
@@ -82,14 +69,9 @@ TEST_F(HelpTest, OpensOnTheIntroductionWithItsLinksDesigned) {
   EXPECT_EQ(web.TextFont(), "Andika");
   EXPECT_EQ(web.TextSize(), 14);
 
-  for (const TopicLink& topic : kTopicLinks) {
-    SCOPED_TRACE(topic.name);
-    platform::StaticText& link = help.Link(topic.name);
-    EXPECT_EQ(link.Text(), topic.caption);
-    EXPECT_EQ(link.Left(), 20);
-    EXPECT_EQ(link.Top(), topic.top);
-    EXPECT_EQ(link.Width(), 175);
-    EXPECT_EQ(link.Height(), 20);
+  for (const char* name : kTopicLinks) {
+    SCOPED_TRACE(name);
+    platform::StaticText& link = help.Link(name);
     EXPECT_EQ(link.TextColor(), RGB(0, 0, 255));
     EXPECT_TRUE(link.Underline());
     EXPECT_EQ(link.TextAlign(), platform::StaticText::AlignLeft);
@@ -99,8 +81,11 @@ TEST_F(HelpTest, OpensOnTheIntroductionWithItsLinksDesigned) {
   EXPECT_EQ(help.Canvas1().Backdrop(), pCowboy());
 }
 
+// Each topic link: where it stands, what it says, and the text it shows.
 struct TopicCase {
   const char* link;
+  int top;
+  const char* caption;
   int textNumber;
   std::string (*getter)();
 };
@@ -108,6 +93,16 @@ struct TopicCase {
 void PrintTo(const TopicCase& topic, std::ostream* out) { *out << topic.link; }
 
 class HelpTopicTest : public HelpTest, public ::testing::WithParamInterface<TopicCase> {};
+
+TEST_P(HelpTopicTest, StandsInTheLeftColumnUnderItsCaption) {
+  const TopicCase& topic = GetParam();
+  platform::StaticText& link = wHelp::Get().Link(topic.link);
+  EXPECT_EQ(link.Text(), topic.caption);
+  EXPECT_EQ(link.Left(), 20);
+  EXPECT_EQ(link.Top(), topic.top);
+  EXPECT_EQ(link.Width(), 175);
+  EXPECT_EQ(link.Height(), 20);
+}
 
 // A press held on the link changes nothing; the release shows the topic even when the
 // pointer has left the link by then.
@@ -132,15 +127,16 @@ TEST_P(HelpTopicTest, ReleaseShowsTheTopicsTextAndRedrawsTheField) {
   EXPECT_TRUE(sim.OpenedURLs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, HelpTopicTest,
-                         ::testing::Values(TopicCase{"StaticText2", 174, ReadMeFirstMac1},
-                                           TopicCase{"StaticText3", 175, ReadMeFirstMac2},
-                                           TopicCase{"StaticText4", 176, ReadMeFirstMac3},
-                                           TopicCase{"StaticText5", 177, ReadMeFirstMac4},
-                                           TopicCase{"StaticText7", 178, ReadMeFirstMac6},
-                                           TopicCase{"StaticText8", 188, ReadMeFirst7},
-                                           TopicCase{"StaticText9", 179, ReadMeFirstMac8}),
-                         [](const auto& info) { return std::string(info.param.link); });
+INSTANTIATE_TEST_SUITE_P(
+    Links, HelpTopicTest,
+    ::testing::Values(TopicCase{"StaticText2", 32, "General Information", 174, ReadMeFirstMac1},
+                      TopicCase{"StaticText3", 62, "System Requirements", 175, ReadMeFirstMac2},
+                      TopicCase{"StaticText4", 92, "What's new in this version?", 176, ReadMeFirstMac3},
+                      TopicCase{"StaticText5", 122, "Frequently Asked Questions", 177, ReadMeFirstMac4},
+                      TopicCase{"StaticText7", 182, "Support", 178, ReadMeFirstMac6},
+                      TopicCase{"StaticText8", 212, "Use and Distribution", 188, ReadMeFirst7},
+                      TopicCase{"StaticText9", 242, "Other Titles", 179, ReadMeFirstMac8}),
+    [](const auto& info) { return std::string(info.param.link); });
 
 TEST_F(HelpTest, ATopicShownAgainIsNotReadAgainAndIsRedrawnAgain) {
   sim.Resources().SetText(174, "general");
