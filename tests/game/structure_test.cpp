@@ -84,10 +84,15 @@ struct Design {
 // The card grid: the index of the card in each cell, -1 where the scoreboard stands.
 constexpr int kColumns[7] = {19, 159, 296, 436, 576, 715, 852};
 constexpr int kRows[5] = {20, 153, 286, 419, 552};
+// clang-format off
 constexpr int kGrid[5][7] = {
-    {-1, -1, -1, 26, 2, 27, 18}, {4, 25, 1, 17, 6, 5, 3},      {8, 16, 0, 20, 10, 31, 7},
-    {12, 19, 9, 23, 14, 24, 21}, {28, 22, 13, 29, 30, 15, 11},
+    {-1, -1, -1, 26,  2, 27, 18},
+    { 4, 25,  1, 17,  6,  5,  3},
+    { 8, 16,  0, 20, 10, 31,  7},
+    {12, 19,  9, 23, 14, 24, 21},
+    {28, 22, 13, 29, 30, 15, 11},
 };
+// clang-format on
 
 Design CardDesign(int index) {
   for (int row = 0; row < 5; ++row)
@@ -95,7 +100,7 @@ Design CardDesign(int index) {
       if (kGrid[row][column] == index)
         return {"cvCard", index, kColumns[column], kRows[row], 128, 128, false};
   ADD_FAILURE() << "card " << index << " has no cell";
-  return {};
+  return {"cvCard", index, -1, -1, 128, 128, false};
 }
 
 Design TimerDesign(const char* name, int period, int mode) {
