@@ -35,7 +35,7 @@ std::vector<SpokenText> SpokenTexts() {
     std::snprintf(name, sizeof name, "%03d.wav", word.index);
     texts.push_back({name, std::string(word.spokenText)});
   }
-  texts.push_back({"match.wav", "It's a match!"});
+  texts.push_back({"match.wav", "It's a match!"});  // right after the words: main() counts on it
   texts.push_back({"easy.wav", "easy"});
   texts.push_back({"hard.wav", "hard"});
   return texts;
@@ -142,7 +142,7 @@ int main(int argc, char* argv[]) {
 
   Row("synthesis, first call of the run (voice set up)", Ms(firstCallMs));
   Row("synthesis of a word, the 99 others", Ms(SpreadOf(wordsMs)));
-  Row("synthesis of \"It's a match!\"", Ms(synthesisMs[texts.size() - 3]));
+  Row("synthesis of \"It's a match!\"", Ms(synthesisMs[SightWordTable.size()]));
   Row("silence before the first sound of the speech, every text", Ms(SpreadOf(synthesis.msToFirstSound)));
   Row("call to speech on the mixer's channel, every text", Ms(SpreadOf(onChannelMs)));
   Row("call to speech on the mixer's channel, \"It's a match!\"", Ms(match.onChannelMs));
