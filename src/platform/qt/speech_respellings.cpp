@@ -7,12 +7,12 @@ namespace platform::qt {
 
 namespace {
 
-// The voice reads a few of the game's texts wrongly, found by listening through a speech
-// recognizer and by reading the phonemes the voice chose. Each respelling gives the voice
+// Texts the voice says wrongly, found by reading the phonemes it chose for every text the
+// game speaks and by listening through a speech recognizer. Each respelling gives the voice
 // letters it says right; the words the child sees are never changed.
 constexpr std::pair<std::string_view, std::string_view> kRespellings[] = {
-    // The voice's letter-to-sound rules make "isn't" one syllable, "isnt", with an "s";
-    // it is said "IZ-ent".
+    // Left to itself the voice makes "isn't" one syllable, "isnt", with an "s"; it is
+    // said "IZ-ent".
     {"isn't", "izent"},
 };
 
