@@ -15,9 +15,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Runs the background tasks until the condition holds, for at most the given time: the
+// hook sleeps only in waits for a sound, so a count of calls would say nothing of the time.
 template <class Condition>
-bool PumpUntil(Condition condition, int passes = 100000) {
-  for (int i = 0; i < passes && !condition(); ++i) platform::DoBackgroundTasks();
+bool PumpUntil(Condition condition, std::chrono::seconds patience = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!condition() && std::chrono::steady_clock::now() < deadline) platform::DoBackgroundTasks();
   return condition();
 }
 
