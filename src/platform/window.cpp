@@ -68,10 +68,8 @@ void Window::Show() {
   if (state_ != State::Open) return;
   visible_ = true;
   BringToFront(this);
-  if (peer_) {
-    peer_->Sync();
-    peer_->Show();
-  }
+  // Every property reached the peer when it was set: showing only raises.
+  if (peer_) peer_->Show();
   CurrentBackend().MenusChanged();
 }
 
