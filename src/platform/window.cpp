@@ -132,6 +132,12 @@ Window* Front() {
   return nullptr;
 }
 
+void Activated(Window& window) {
+  if (!window.IsOpen() || Front() == &window) return;
+  BringToFront(&window);
+  CurrentBackend().MenusChanged();
+}
+
 void CloseAll() {
   for (Window* window : Open()) window->Close();
 }
