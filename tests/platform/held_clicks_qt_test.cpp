@@ -25,6 +25,7 @@ class TurningWindow : public platform::Window {
   void Layout() override {
     Width(450);
     Height(150);
+    CloseButton(closeBox);
     auto bar = std::make_shared<platform::MenuBar>();
     auto menu = std::make_unique<platform::MenuItem>();
     menu->Name("GameMenu");
@@ -38,6 +39,8 @@ class TurningWindow : public platform::Window {
     bar->Append(std::move(menu));
     MenuBar(bar);
   }
+
+  void Event_Close() override { log.push_back(turning ? "nested close" : "close"); }
 
   void AddMenuHandlers() override {
     AddMenuHandler("GameHint", [this] {
@@ -69,8 +72,10 @@ class TurningWindow : public platform::Window {
   }
 
   std::function<void()> duringTurn;
-  std::vector<std::string> log;
-  int turning = 0;
+  static inline bool closeBox = true;
+  // Kept beyond the window, which goes once closed.
+  static inline std::vector<std::string> log;
+  static inline int turning = 0;
 };
 
 QWidget* WidgetOf(const platform::Control& control) {
@@ -99,6 +104,12 @@ void QueueWindowSystemKey(const platform::Window& window, Qt::Key key, Qt::Keybo
   QWindowSystemInterface::handleKeyEvent<Delivery>(handle, QEvent::KeyRelease, key, modifiers);
 }
 
+// The window manager's close box, as the window system reports it.
+void QueueWindowSystemClose(const platform::Window& window) {
+  QWindow* handle = static_cast<platform::qt::QtWindowPeer*>(window.Peer())->TopLevel()->windowHandle();
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(handle);
+}
+
 // Runs the event loop as the program's main loop does, until the condition holds.
 template <class Condition>
 bool RunLoopUntil(Condition condition, int timeoutMs = 5000) {
@@ -108,23 +119,35 @@ bool RunLoopUntil(Condition condition, int timeoutMs = 5000) {
   return condition();
 }
 
-// Clicks and menu keys made while a card turns wait until the turn has ended, and are then
-// handled one after the other, in the order made: none nested in a running turn, none lost.
-TEST(HeldClicksQtTest, ClicksDuringATurnAreHandledAfterItInTheOrderMade) {
-  auto& window = TurningWindow::Get();
-  platform::Control& a = *window.Find("A");
-  platform::Control& b = *window.Find("B");
-  platform::Control& c = *window.Find("C");
-  window.duringTurn = [&] {
-    QueueWindowSystemClick(a);  // the turning card itself
-    QueueWindowSystemClick(c);
-    QueueWindowSystemKey(window, Qt::Key_K, Qt::ControlModifier);  // a menu command
-    QueueWindowSystemClick(b);
-  };
-  QueueWindowSystemClick(a);
-  const std::vector<std::string> expected{"A", "A", "C", "menu", "B"};
-  EXPECT_TRUE(RunLoopUntil([&] { return window.log.size() >= expected.size() && window.turning == 0; }));
-  EXPECT_EQ(window.log, expected);
+// Clicks, menu keys and the close box used while a card turns wait until the turn has ended,
+// and are then handled one after the other, in the order made: none nested in a running
+// turn, none lost; the close request still comes from the window manager, so a window
+// without a close box refuses it.
+TEST(HeldClicksQtTest, InputDuringATurnIsHandledAfterItInTheOrderMade) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "with a close box" : "without a close box");
+    TurningWindow::closeBox = closeBox;
+    TurningWindow::log.clear();
+    auto& window = TurningWindow::Get();
+    platform::Control& a = *window.Find("A");
+    platform::Control& b = *window.Find("B");
+    platform::Control& c = *window.Find("C");
+    window.duringTurn = [&] {
+      QueueWindowSystemClick(a);  // the turning card itself
+      QueueWindowSystemClick(c);
+      QueueWindowSystemKey(window, Qt::Key_K, Qt::ControlModifier);  // a menu command
+      QueueWindowSystemClick(b);
+      QueueWindowSystemClose(window);
+    };
+    QueueWindowSystemClick(a);
+    std::vector<std::string> expected{"A", "A", "C", "menu", "B"};
+    if (closeBox) expected.push_back("close");
+    const auto& log = TurningWindow::log;
+    EXPECT_TRUE(RunLoopUntil([&] { return log.size() >= expected.size() && TurningWindow::turning == 0; }));
+    QTest::qWait(50);  // time for anything left over
+    EXPECT_EQ(log, expected);
+    platform::windows::CloseAll();
+  }
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ void HeldInput::DeliverNext() {
     held_.pop_front();
     if (!next.receiver) continue;  // its window has gone
     delivering_ = next.event.get();
-    // notify, unlike sendEvent, keeps the event's mark as coming from the window system.
-    QCoreApplication::instance()->notify(next.receiver, next.event.get());
+    QCoreApplication::sendEvent(next.receiver, next.event.get());
     delivering_ = nullptr;
     break;
   }
