@@ -74,15 +74,13 @@ void HeldInput::DeliverNext() {
     DeliverWhenIdle();
     return;
   }
-  while (!held_.empty()) {
-    Held next = std::move(held_.front());
-    held_.pop_front();
-    if (!next.receiver) continue;  // its window has gone
-    delivering_ = next.event.get();
-    QCoreApplication::sendEvent(next.receiver, next.event.get());
-    delivering_ = nullptr;
-    break;
-  }
+  while (!held_.empty() && !held_.front().receiver) held_.pop_front();  // its window has gone
+  if (held_.empty()) return;
+  Held next = std::move(held_.front());
+  held_.pop_front();
+  delivering_ = next.event.get();
+  QCoreApplication::sendEvent(next.receiver, next.event.get());
+  delivering_ = nullptr;
   if (!held_.empty()) DeliverWhenIdle();
 }
 
