@@ -39,8 +39,10 @@ bool BackgroundTasks::ProcessEvents() {
   application->installEventFilter(counter_.get());
   const unsigned long before = counter_->count;
   {
-    // All events, input included: Qt's own holding back of input keeps it in two queues
-    // (the X11 backend's and its own) that are not always emptied in order, nor at once.
+    // All events, input included, which HeldInput keeps until the handler has ended. Qt's
+    // own holding back of input splits it between two queues (the X11 backend's and Qt's)
+    // and hands it back only once the event loop is woken again; one queue of our own
+    // keeps one order and is emptied when the handler ends.
     HeldInput::Holding holding(heldInput_);
     QCoreApplication::processEvents();
   }
