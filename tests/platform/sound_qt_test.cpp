@@ -15,9 +15,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Bounded by time, not by passes: a loop of the hook that is not a wait for a sound runs
+// at full speed, so a count of passes would end long before a phrase is said.
 template <class Condition>
-bool PumpUntil(Condition condition, int passes = 100000) {
-  for (int i = 0; i < passes && !condition(); ++i) platform::DoBackgroundTasks();
+bool PumpUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  const auto end = Clock::now() + limit;
+  while (!condition() && Clock::now() < end) platform::DoBackgroundTasks();
   return condition();
 }
 
