@@ -68,10 +68,8 @@ void Window::Show() {
   if (state_ != State::Open) return;
   visible_ = true;
   BringToFront(this);
-  if (peer_) {
-    peer_->Sync();
-    peer_->Show();
-  }
+  // Every property reached the peer when it was set: showing only raises.
+  if (peer_) peer_->Show();
   CurrentBackend().MenusChanged();
 }
 
@@ -132,6 +130,12 @@ Window* Front() {
   for (Window* window : registry().zOrder)
     if (window->Visible()) return window;
   return nullptr;
+}
+
+void Activated(Window& window) {
+  if (!window.IsOpen() || Front() == &window) return;
+  BringToFront(&window);
+  CurrentBackend().MenusChanged();
 }
 
 void CloseAll() {

@@ -151,6 +151,9 @@ void MakeCurrent(std::type_index type, std::unique_ptr<Window> window);
 // Open windows, front first.
 std::vector<Window*> Open();
 Window* Front();
+// The desktop made an open window the active one (the user clicked it, or the window
+// manager chose it): it becomes the front window, which menus follow.
+void Activated(Window& window);
 // Closes every open window, front first, each raising its close event.
 void CloseAll();
 }  // namespace windows

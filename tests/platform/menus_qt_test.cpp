@@ -58,6 +58,29 @@ class MenuWindow : public platform::Window {
   int newGames = 0;
 };
 
+// A window like About or Help: the shared menu bar, where Begin Again means nothing.
+class InfoWindow : public platform::Window {
+ public:
+  static InfoWindow& Get() { return platform::WindowInstance<InfoWindow>(); }
+  void Layout() override {
+    MenuBar(MenuWindow::bar);
+    Width(150);
+    Height(80);
+  }
+  void Event_EnableMenuItems() override { MenuBar()->Find("FileNewGame")->Enabled(false); }
+};
+
+QWidget* TopLevelOf(const platform::Window& window) {
+  return static_cast<platform::qt::QtWindowPeer*>(window.Peer())->TopLevel();
+}
+
+// Makes the window active as the window manager would, and waits until Qt has said so.
+bool Activate(const platform::Window& window) {
+  QWidget* widget = TopLevelOf(window);
+  widget->activateWindow();
+  return QTest::qWaitForWindowActive(widget) && QApplication::activeWindow() == widget;
+}
+
 class QtMenusTest : public ::testing::Test {
  protected:
   void SetUp() override { MenuWindow::bar = TestMenuBar(); }
@@ -100,6 +123,29 @@ TEST_F(QtMenusTest, QuitShortcutClosesAWindowWithoutCloseBox) {
   QTest::keyClick(widget, Qt::Key_Q, Qt::ControlModifier);
   for (int i = 0; i < 100 && !platform::windows::Open().empty(); ++i) platform::DoBackgroundTasks();
   EXPECT_TRUE(platform::windows::Open().empty());
+}
+
+// The window brought to the front on the desktop, not the one shown last, answers the
+// menus: a game window clicked to the front over a window where Begin Again is off, and
+// such a window clicked to the front over the game.
+TEST_F(QtMenusTest, MenusFollowTheWindowTheDesktopActivates) {
+  for (bool gameOpensFirst : {true, false}) {
+    SCOPED_TRACE(gameOpensFirst ? "the game clicked to the front" : "the other window clicked to the front");
+    platform::Window& first =
+        gameOpensFirst ? static_cast<platform::Window&>(MenuWindow::Get()) : InfoWindow::Get();
+    platform::Window& last =
+        gameOpensFirst ? static_cast<platform::Window&>(InfoWindow::Get()) : MenuWindow::Get();
+    MenuWindow& game = MenuWindow::Get();
+    ASSERT_TRUE(Activate(last));  // as the window manager does with a window just shown
+    ASSERT_TRUE(Activate(first));
+
+    EXPECT_EQ(platform::windows::Front(), &first);
+    QAction* beginAgain = Menus().ActionNamed("FileNewGame");
+    EXPECT_EQ(beginAgain->isEnabled(), gameOpensFirst);
+    beginAgain->trigger();
+    EXPECT_EQ(game.newGames, gameOpensFirst ? 1 : 0);
+    platform::windows::CloseAll();
+  }
 }
 
 }  // namespace

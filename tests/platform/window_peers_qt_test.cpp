@@ -159,6 +159,37 @@ TEST(QtWindowTest, WindowAndControlsArePlacedAndSizedAsSet) {
   EXPECT_FALSE(WidgetOf(*window.card)->isVisible());
 }
 
+// Counts the times a widget is hidden: each one unmaps the native window, which the window
+// manager must then map again.
+class HideCounter : public QObject {
+ public:
+  explicit HideCounter(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) ++hides;
+    return false;
+  }
+  int hides = 0;
+};
+
+TEST(QtWindowTest, ShowingAnOpenWindowAgainNeverHidesIt) {
+  auto& window = ControlsWindow::Get();
+  QWidget* widget = PeerOf(window).TopLevel();
+  HideCounter counter(*widget);
+  window.Show();
+  window.Title("Controls again");
+  window.Show();
+  EXPECT_EQ(counter.hides, 0);
+  EXPECT_TRUE(widget->isVisible());
+
+  // A window box that changes does reach the window, which stays shown.
+  window.MinimizeButton(false);
+  EXPECT_FALSE(widget->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(widget->isVisible());
+  const int hidesForTheChange = counter.hides;
+  window.Show();
+  EXPECT_EQ(counter.hides, hidesForTheChange);
+}
+
 TEST(QtWindowTest, TextsShowTheirFontsAndStyles) {
   auto& window = ControlsWindow::Get();
   auto* label = static_cast<platform::qt::StaticTextWidget*>(WidgetOf(*window.label));

@@ -1,12 +1,10 @@
 #include "platform/qt/background_tasks.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <thread>
 #include <utility>
 
-#include "platform/event_scope.h"
 #include "platform/qt/error_relay.h"
 
 namespace platform::qt {
@@ -23,7 +21,6 @@ void BackgroundTasks::SoundStillPlaying() { soundStillPlaying = true; }
 
 void BackgroundTasks::Run() {
   const bool didWork = ProcessEvents();
-  WakeAfterHandler();
   const bool waitingForSound = std::exchange(soundStillPlaying, false);
   auto now = Clock::now();
   // A loop that follows a wait for a sound (dealing after the chime) is a loop of its own.
@@ -41,21 +38,16 @@ bool BackgroundTasks::ProcessEvents() {
   if (!application) return false;
   application->installEventFilter(counter_.get());
   const unsigned long before = counter_->count;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  {
+    // All events, input included, which HeldInput keeps until the handler has ended. Qt's
+    // own holding back of input splits it between two queues (the X11 backend's and Qt's)
+    // and hands it back only once the event loop is woken again; one queue of our own
+    // keeps one order and is emptied when the handler ends.
+    HeldInput::Holding holding(heldInput_);
+    QCoreApplication::processEvents();
+  }
   application->removeEventFilter(counter_.get());
   return counter_->count != before;
-}
-
-// Qt's X11 backend sets aside the input it may not deliver here and looks at it again
-// only when woken; without a wake-up once the handler ends, a click made during a card
-// turn would wait for the next movement of the mouse.
-void BackgroundTasks::WakeAfterHandler() {
-  if (wakeQueued_) return;
-  wakeQueued_ = true;
-  EventScope::WhenIdle([this] {
-    wakeQueued_ = false;
-    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
-  });
 }
 
 }  // namespace platform::qt

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/qt/held_input.h"
+
 namespace platform::qt {
 
 // The background-task hook: timers, painting and sound go on while clicks and menu
-// commands wait for the running handler to end.
+// commands wait for the running handler to end (see HeldInput).
 //
 // A wait for a sound (the hook called between asks whether the sound still plays) sleeps
 // briefly on each call that finds nothing to do, so the wait leaves the processor nearly
@@ -43,12 +45,11 @@ class BackgroundTasks {
   };
 
   bool ProcessEvents();
-  void WakeAfterHandler();
 
   std::unique_ptr<EventCounter> counter_;
+  HeldInput heldInput_;
   Clock::time_point loopStart_{};
   Clock::time_point lastCall_{};
-  bool wakeQueued_ = false;
 };
 
 }  // namespace platform::qt

@@ -35,8 +35,11 @@ void QtWindowPeer::SyncFlags() {
   if (window_.CloseButton()) flags |= Qt::WindowCloseButtonHint;
   if (window_.MinimizeButton()) flags |= Qt::WindowMinimizeButtonHint;
   if (window_.MaximizeButton() && window_.Resizeable()) flags |= Qt::WindowMaximizeButtonHint;
-  if (widget_->windowFlags() == flags) return;
-  // Qt hides a widget whose flags change.
+  // Compared with what was applied, not with what the widget reports: Qt adds hints of its
+  // own, and setting flags unmaps the native window, which a busy window manager may not
+  // map again.
+  if (appliedFlags_ == flags) return;
+  appliedFlags_ = flags;
   bool shown = widget_->isVisible();
   widget_->setWindowFlags(flags);
   if (shown) widget_->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
 
 #include "platform/qt/frame_pacer.h"
 #include "platform/qt/menus.h"
@@ -36,6 +37,7 @@ class QtWindowPeer : public WindowPeer {
   QPointer<WindowWidget> widget_;
   FramePacer pacer_;
   std::weak_ptr<platform::MenuBar> shownMenuBar_;
+  std::optional<Qt::WindowFlags> appliedFlags_;
   bool placed_ = false;
 };
 

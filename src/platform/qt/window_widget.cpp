@@ -39,6 +39,14 @@ void WindowWidget::Detach() {
   content_->Detach();
 }
 
+bool WindowWidget::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && window_) {
+    Window* window = window_;
+    RunGuarded([window] { windows::Activated(*window); });
+  }
+  return QWidget::event(event);
+}
+
 void WindowWidget::closeEvent(QCloseEvent* event) {
   if (!window_ || !window_->IsOpen()) {
     event->accept();

@@ -25,6 +25,7 @@ class ContentWidget : public QWidget {
 // The top-level widget of a window: the menu bar over the content. A close request from
 // the window manager closes the window through the platform when the window has a close
 // box, and is refused otherwise; a close by the program itself (quitting) always closes.
+// The window that becomes active on the desktop becomes the platform's front window.
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& window);
@@ -33,6 +34,7 @@ class WindowWidget : public QWidget {
   QMenuBar* MenuBar() const { return menuBar_; }
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
