@@ -4,11 +4,18 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "fonts.h"
+#include "painting.h"
 #include "palette.h"
 #include "picture_catalogue.h"
 #include "word_faces.h"
 
 namespace {
+
+// Every text that a title, a sign or a button shows through TextInBox.
+const QString kTitleTexts[] = {
+    "Quindle's", "Vader Azava Zezu", "Tiberwick", "T", "Play Again", "Easy", "Hard", "Time", "Tries",
+    "Score"};
 
 // A letter's edge is antialiased: its pixels blend ink with paper. Looking only at pixels whose
 // eight neighbours are inside the outline too leaves the edges out.
@@ -60,6 +67,24 @@ int PixelsNotInk(const QImage& picture, const QImage& inside) {
   return holes;
 }
 
+// The text drawn in ink on paper, as a picture with text draws it.
+QImage FilledOnPaper(const QPainterPath& text, QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(palette::kCream);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette::kInk);
+  painter.drawPath(text);
+  return image;
+}
+
+int ReportHoles(const QString& what, int holes) {
+  if (holes == 0) return 0;
+  std::printf("%s: %d pixels inside the letters are not ink\n", qPrintable(what), holes);
+  return 1;
+}
+
 }  // namespace
 
 int CountWordPicturesWithHoles() {
@@ -69,10 +94,20 @@ int CountWordPicturesWithHoles() {
     if (index < 0 || index >= int(WordsInResourceOrder().size())) continue;
     const QString word = QString::fromUtf8(WordsInResourceOrder()[index]);
     const int holes = PixelsNotInk(Painted(entry), InsideOf(WordFaceText(word), entry.size));
-    if (holes == 0) continue;
-    std::printf("%s (%d): %d pixels inside the letters are not ink\n", qPrintable(entry.name), entry.number,
-                holes);
-    ++faulty;
+    faulty += ReportHoles(QString("%1 (%2)").arg(entry.name).arg(entry.number), holes);
   }
+  return faulty;
+}
+
+int CountTitleTextsWithHoles() {
+  const QSize size(480, 100);
+  const QRectF box(10, 10, 460, 80);
+  int faulty = 0;
+  for (const QString& text : kTitleTexts)
+    for (const QFont& font : {AndikaFont(64), TitleFont(64)}) {
+      const QPainterPath outline = TextInBox(text, font, box);
+      const int holes = PixelsNotInk(FilledOnPaper(outline, size), InsideOf(outline, size));
+      faulty += ReportHoles(QString("\"%1\" in %2").arg(text, font.family()), holes);
+    }
   return faulty;
 }

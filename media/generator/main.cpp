@@ -1,6 +1,6 @@
 // Makes every picture and sound of the game into a folder (PICT/<number>.png, snd/<number>.wav),
 // or, with --contact-sheet, lays the pictures of such a folder out on one labelled sheet, or, with
-// --check-letters, checks that no word picture has holes in its letters.
+// --check-letters, checks that no word picture and no title text has holes in its letters.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
       WriteAll(args[1]);
       return 0;
     }
-    if (args.size() == 2 && args[1] == "--check-letters") return CountWordPicturesWithHoles() == 0 ? 0 : 1;
+    if (args.size() == 2 && args[1] == "--check-letters")
+      return CountWordPicturesWithHoles() + CountTitleTextsWithHoles() == 0 ? 0 : 1;
     if (args.size() == 4 && args[1] == "--contact-sheet") {
       WriteContactSheet(args[2], args[3]);
       return 0;
