@@ -49,6 +49,8 @@ QuitOnSignals::QuitOnSignals() {
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &action, &previous[i]);
   // The desktop asks its programs to save before the session ends; here saving is closing.
+  // Qt tells no logout from a mere checkpoint, so a checkpoint ends the game too, as Qt 5's
+  // own session handling closed every program's windows.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, notifier_.get(),
                    [](QSessionManager&) { platform::Quit(0); });
 }
