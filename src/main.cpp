@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/quit_signals.h"
 #include "shell/start_up.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   // sound device, so every wait for a sound still ends.
   platform::qt::QtBackend backend;
   platform::SetBackend(&backend);
+  platform::qt::QuitOnSignals quitOnSignals;
   int exitCode = RunProgram();
   platform::SetBackend(nullptr);
   return exitCode;

@@ -1,5 +1,6 @@
 // Makes every picture and sound of the game into a folder (PICT/<number>.png, snd/<number>.wav),
-// or, with --contact-sheet, lays the pictures of such a folder out on one labelled sheet.
+// or, with --contact-sheet, lays the pictures of such a folder out on one labelled sheet, or, with
+// --check-letters, checks that no word picture and no title text has holes in its letters.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "contact_sheet.h"
+#include "letter_check.h"
 #include "picture_catalogue.h"
 #include "sound_catalogue.h"
 #include "wav_writer.h"
@@ -42,10 +44,12 @@ int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   try {
-    if (args.size() == 2) {
+    if (args.size() == 2 && !args[1].startsWith("--")) {
       WriteAll(args[1]);
       return 0;
     }
+    if (args.size() == 2 && args[1] == "--check-letters")
+      return CountWordPicturesWithHoles() + CountTitleTextsWithHoles() == 0 ? 0 : 1;
     if (args.size() == 4 && args[1] == "--contact-sheet") {
       WriteContactSheet(args[2], args[3]);
       return 0;
@@ -54,7 +58,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "media_generator: %s\n", error.what());
     return 1;
   }
-  std::fprintf(
-      stderr, "usage: media_generator OUT_DIR\n       media_generator --contact-sheet MEDIA_DIR SHEET.png\n");
+  std::fprintf(stderr,
+               "usage: media_generator OUT_DIR\n       media_generator --contact-sheet MEDIA_DIR SHEET.png\n"
+               "       media_generator --check-letters\n");
   return 2;
 }

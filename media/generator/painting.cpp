@@ -30,9 +30,15 @@ QPainterPath RoundedRectPath(const QRectF& rect, qreal radius) {
   return path;
 }
 
-QPainterPath TextInBox(const QString& text, const QFont& font, const QRectF& box) {
+QPainterPath TextOutline(const QString& text, const QFont& font) {
   QPainterPath path;
   path.addText(0, 0, font, text);
+  path.setFillRule(Qt::WindingFill);
+  return path;
+}
+
+QPainterPath TextInBox(const QString& text, const QFont& font, const QRectF& box) {
+  const QPainterPath path = TextOutline(text, font);
   const QRectF ink = path.boundingRect();
   const qreal scale = std::min({1.0, box.width() / ink.width(), box.height() / ink.height()});
   QTransform fit;

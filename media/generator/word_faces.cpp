@@ -7,6 +7,7 @@
 
 #include "card_face.h"
 #include "fonts.h"
+#include "painting.h"
 #include "palette.h"
 
 namespace {
@@ -38,9 +39,7 @@ QString WordPictureName(const QString& word) {
   return QStringLiteral("p") + name;
 }
 
-void PaintWordFace(QPainter& painter, const QString& word) {
-  PaintBlankCardFace(painter);
-
+QPainterPath WordFaceText(const QString& word) {
   // One size for every word that fits at it, so the cards look alike; long words shrink to fit.
   QFont font = AndikaFont(kLargestLetters);
   const qreal width = QFontMetricsF(font).horizontalAdvance(word);
@@ -51,12 +50,15 @@ void PaintWordFace(QPainter& painter, const QString& word) {
   const qreal capHeight = metrics.capHeight();
   const qreal descent = metrics.descent() * 0.8;
   const qreal baseline = 64 + (capHeight - descent) / 2;
-  QPainterPath text;
-  text.addText(0, 0, font, word);
+  QPainterPath text = TextOutline(word, font);
   const QRectF ink = text.boundingRect();
   text.translate(64 - ink.center().x(), baseline);
+  return text;
+}
 
+void PaintWordFace(QPainter& painter, const QString& word) {
+  PaintBlankCardFace(painter);
   painter.setPen(Qt::NoPen);
   painter.setBrush(palette::kInk);
-  painter.drawPath(text);
+  painter.drawPath(WordFaceText(word));
 }

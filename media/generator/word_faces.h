@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QString>
 #include <array>
 
@@ -12,5 +13,8 @@ const std::array<const char*, 100>& WordsInResourceOrder();
 
 // "can't" gives "pCant", "I'm" gives "pIm".
 QString WordPictureName(const QString& word);
+
+// The outline of the word where its card shows it.
+QPainterPath WordFaceText(const QString& word);
 
 void PaintWordFace(QPainter& painter, const QString& word);

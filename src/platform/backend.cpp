@@ -1,5 +1,7 @@
 #include "platform/backend.h"
 
+#include <iostream>
+
 #include "platform/errors.h"
 
 namespace platform {
@@ -14,6 +16,8 @@ Backend& CurrentBackend() {
   if (!current) RaiseNilObjectException("no platform backend has been chosen");
   return *current;
 }
+
+void Backend::ReportUnhandledError(const std::string& report) { std::cerr << report << std::endl; }
 
 void RaiseNilObjectException(const char* what) { throw NilObjectException(what); }
 

@@ -32,6 +32,9 @@ class Backend {
 
   virtual void DoBackgroundTasks() = 0;
   virtual void MsgBox(const std::string& text) = 0;
+  // The report of an error that nothing caught, just before the program ends: written to
+  // stderr; a desktop platform shows it to the user as well.
+  virtual void ReportUnhandledError(const std::string& report);
   // Acts on a quit request once no handler is in progress.
   virtual void RequestQuit(int exitCode) = 0;
   virtual void ShowURL(const std::string& url) = 0;

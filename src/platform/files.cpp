@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <string_view>
 #include <system_error>
 
 #include "platform/backend.h"
@@ -29,6 +33,37 @@ void SyncToDisk(const fs::path& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The name of the temporary that a process writes a file's new text into, beside the file.
+// Built step by step: GCC 12's Release build mistakes a chain of "+" for overlapping copies.
+std::string TemporaryPrefix(const fs::path& file) {
+  std::string prefix = ".";
+  prefix += file.filename().string();
+  prefix += ".new-";
+  return prefix;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// The pid a temporary of that prefix was named after; 0 for any other name.
+pid_t WriterOf(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  name.remove_prefix(prefix.size());
+  if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  return static_cast<pid_t>(std::stol(std::string(name)));
+}
+
+// A process killed between writing its temporary and renaming it leaves the temporary behind.
+// A temporary whose writer still runs is being written now and stays.
+void RemoveStaleTemporaries(const fs::path& file) {
+  const std::string prefix = TemporaryPrefix(file);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+    if (writer > 0 && writer != ::getpid() && !ProcessRuns(writer)) fs::remove(entry.path(), ec);
+  }
 }
 
 }  // namespace
@@ -59,14 +94,25 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
   std::error_code ec;
   if (fs::is_directory(path_, ec) || !fs::is_directory(path_.parent_path(), ec)) return nullptr;
-  std::string hidden = ".";
-  hidden += path_.filename().string();
-  hidden += ".new-";
+  RemoveStaleTemporaries(path_);
+  std::string hidden = TemporaryPrefix(path_);
   hidden += std::to_string(::getpid());
   fs::path temporary = path_.parent_path() / hidden;
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   if (!out.is_open()) return nullptr;
   return std::make_unique<TextOutputStream>(path_, temporary, std::move(out));
+}
+
+// Each missing folder on the way is made private to the user, as the XDG base directory rules
+// ask of the folders they name.
+bool FolderItem::CreateAsFolder() const {
+  if (path_.empty()) return false;
+  fs::path made;
+  for (const fs::path& part : path_) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return Directory();
 }
 
 std::shared_ptr<FolderItem> PreferencesFolder() { return FolderAt(CurrentBackend().PreferencesFolderPath()); }

@@ -24,8 +24,11 @@ class FolderItem {
   std::shared_ptr<FolderItem> Child(const std::string& name) const;
   // nullptr when the item cannot be opened as a text file.
   std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+  // Makes this item a folder, with any folders missing on its way; true when it is one now.
+  bool CreateAsFolder() const;
   // Creates or replaces the file; nullptr when it cannot be created. The old file stays
-  // as it was until the new one has been written whole and closed.
+  // as it was until the new one has been written whole and closed. Temporaries that
+  // killed runs left beside the file are removed.
   std::unique_ptr<TextOutputStream> CreateTextFile() const;
   // Type and creator codes have no meaning on this platform.
   void MacCreator(const std::string&) {}

@@ -6,6 +6,7 @@ namespace platform {
 
 void DoBackgroundTasks() { CurrentBackend().DoBackgroundTasks(); }
 void MsgBox(const std::string& text) { CurrentBackend().MsgBox(text); }
+void ReportUnhandledError(const std::string& report) { CurrentBackend().ReportUnhandledError(report); }
 void Quit(int exitCode) { CurrentBackend().RequestQuit(exitCode); }
 void ShowURL(const std::string& url) { CurrentBackend().ShowURL(url); }
 

@@ -15,6 +15,9 @@ void DoBackgroundTasks();
 // A modal message box with one text; returns when the user has dismissed it.
 void MsgBox(const std::string& text);
 
+// Hands the report of an error that nothing caught to the platform, before the program ends.
+void ReportUnhandledError(const std::string& report);
+
 // Asks the application to quit. The caller's handler goes on to its end; then every open
 // window is closed, its close event running, and the event loop ends.
 void Quit(int exitCode = 0);

@@ -4,14 +4,15 @@
 
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/event_scope.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "shell/app.h"
 #include "shell/globals.h"
@@ -22,10 +23,9 @@ namespace {
 
 std::unique_ptr<App> theApp;
 
-// What the user sees on a terminal when an error reached the top: the kind of error and
-// its text, then the program ends.
-void ReportUnhandledError(const std::string& kind, const char* what) {
-  std::cerr << "Unhandled " << kind << ": " << what << "\nThe program must end." << std::endl;
+// The kind of error and its text, then that the program ends.
+std::string UnhandledErrorReport(const std::string& kind, const char* what) {
+  return "Unhandled " + kind + ": " + what + "\nThe program must end.";
 }
 
 std::string KindOf(const std::exception& error) {
@@ -36,16 +36,17 @@ std::string KindOf(const std::exception& error) {
   return kind;
 }
 
-// Runs one stage of the run; an error escaping it is reported. False when one did.
+// Runs one stage of the run; the report of an error escaping it is added to the reports.
+// False when one did.
 template <class Stage>
-bool Reported(Stage stage) {
+bool Ran(Stage stage, std::vector<std::string>& reports) {
   try {
     stage();
     return true;
   } catch (const std::exception& error) {
-    ReportUnhandledError(KindOf(error), error.what());
+    reports.push_back(UnhandledErrorReport(KindOf(error), error.what()));
   } catch (...) {
-    ReportUnhandledError("error", "of unknown kind");
+    reports.push_back(UnhandledErrorReport("error", "of unknown kind"));
   }
   return false;
 }
@@ -91,18 +92,25 @@ void EndOfRun() {
 
 // An error ends the run as a quit does. Windows still open at the end (after an error, or
 // made after an early quit request) are closed, their close events running, so that none
-// outlives the platform that shows it.
+// outlives the platform that shows it. The platform reports the errors once the windows
+// are gone, so that nothing of the game goes on behind its report.
 int RunProgram() {
   int exitCode = 0;
-  bool ran = Reported([&exitCode] {
-    StartUp();
-    exitCode = platform::RunEventLoop();
-  });
+  std::vector<std::string> reports;
+  bool ran = Ran(
+      [&exitCode] {
+        StartUp();
+        exitCode = platform::RunEventLoop();
+      },
+      reports);
   if (!ran) exitCode = 1;
-  Reported([] {
-    platform::windows::CloseAll();
-    platform::EventScope::RunIdleWork();
-  });
+  Ran(
+      [] {
+        platform::windows::CloseAll();
+        platform::EventScope::RunIdleWork();
+      },
+      reports);
+  for (const std::string& report : reports) platform::ReportUnhandledError(report);
   EndOfRun();
   platform::RegisterApplication(nullptr);
   theApp.reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole run of the program: start-up, the event loop, and the releases at its end.
-// Returns the exit code. An error that escapes start-up or the loop is reported on stderr,
-// then the releases still happen.
+// Returns the exit code. An error that escapes start-up or the loop goes to the platform's
+// unhandled-error report once the windows are closed; then the releases still happen.
 int RunProgram();
 
 // Start-up without the event loop, so tests can drive it on the simulated platform:

@@ -6,17 +6,17 @@
 namespace {
 
 const char* const kTitle = "Quindle's Vader Azava Zezu version 1.0.2 ";
-const char* const kDevelopedBy = "Software designed and programmed by Quindle's.";
-const char* const kIllustratedBy = "Interface graphics and artwork drawn for this game by Quindle's.";
+const char* const kDevelopedBy = "Software designed and programmed by Tiberwick.";
+const char* const kIllustratedBy = "Interface graphics and artwork drawn for this game by Tiberwick.";
 const char* const kMusic =
     "Music: the opening riff and both background tracks were composed for this game and are used "
-    "under licence from Quindle's, which keeps all rights to them.";
+    "under licence from Tiberwick, which keeps all rights to them.";
 const char* const kSound =
     "Sound effects: the chime and the horse were made for this game and are used under licence from "
-    "Quindle's, which keeps all rights to them. The words are spoken by your computer's speech "
+    "Tiberwick, which keeps all rights to them. The words are spoken by your computer's speech "
     "synthesiser.";
 const char* const kCopyright =
-    "Copyright \u00A9 2026 Quindle's. All rights reserved for the program, its pictures and its help "
+    "Copyright \u00A9 2026 Tiberwick. All rights reserved for the program, its pictures and its help "
     "texts, and for everything in this game that the notices above do not cover.";
 
 // The design every text of the window shares; only the title is bold.

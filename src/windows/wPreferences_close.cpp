@@ -9,9 +9,12 @@
 
 namespace {
 
-// The stream of the file in that folder, or nullptr when the folder would not take it.
+// The stream of the file in that folder, or nullptr when the folder would not take it. A
+// missing folder is made first (a fresh account may have no ~/.config yet): a file sent
+// elsewhere for want of the folder would be lost once anything else makes it.
 std::unique_ptr<platform::TextOutputStream> CreateIn(const std::shared_ptr<platform::FolderItem>& folder,
                                                      std::shared_ptr<platform::FolderItem>& file) {
+  if (folder && !folder->Exists()) folder->CreateAsFolder();
   file = folder ? folder->Child(kPreferencesFileName) : nullptr;
   return file ? file->CreateTextFile() : nullptr;
 }
@@ -32,7 +35,7 @@ void wPreferences::Event_Close() {
 
 // The stream replaces the file only once all of it is written, so a failed write leaves
 // the old file whole. The application-support folder is the fallback for a preferences
-// folder that gives no item or will not let the file be made.
+// folder that cannot be made, gives no item or will not let the file be made.
 void wPreferences::WritePreferencesFile(const std::string& text) {
   std::shared_ptr<platform::FolderItem> file;
   auto stream = CreateIn(platform::PreferencesFolder(), file);

@@ -1,9 +1,13 @@
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/files.h"
 #include "platform/sim/simulator.h"
 
 namespace fs = std::filesystem;
@@ -13,8 +17,9 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("files-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() /
+           ("files-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "config");
     sim.Folders((root / "config").string(), (root / "missing").string());
@@ -67,6 +72,53 @@ TEST_F(FilesTest, CreateTextFileReplacesTheOldFileOnlyWhenClosed) {
   EXPECT_TRUE(out->Close());
   EXPECT_EQ(contents(), "new\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(root / "config"), {}), 1);  // no temporary left
+}
+
+// Only temporaries of this file's name whose writer no longer runs are stale. No process has
+// the number 999999999; process 1 always runs.
+TEST_F(FilesTest, CreatingAFileRemovesOnlyTheStaleTemporariesOfItsOwnName) {
+  const fs::path folder = root / "config";
+  const std::vector<std::pair<std::string, bool>> besideTheFile = {
+      {".prefs.new-999999999", false},  // its writer was killed: removed
+      {".prefs.new-1", true},           // its writer may be writing it now
+      {".other.new-999999999", true},   // another file's
+      {".prefs.new-", true},            // no writer named
+      {".prefs.new-12x", true},        {"prefs.new-999999999", true},
+  };
+  for (const auto& [name, stays] : besideTheFile) std::ofstream(folder / name) << "half";
+  auto out = platform::PreferencesFolder()->Child("prefs")->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("whole\n");
+  EXPECT_TRUE(out->Close());
+  for (const auto& [name, stays] : besideTheFile) EXPECT_EQ(fs::exists(folder / name), stays) << name;
+  EXPECT_TRUE(fs::exists(folder / "prefs"));
+}
+
+// The new text is written whole, but the file cannot be put in place: something made a
+// folder of its name meanwhile. Close says so and leaves nothing of the attempt.
+TEST_F(FilesTest, ACloseThatCannotPutTheFileInPlaceFailsAndLeavesNoTemporary) {
+  auto item = platform::PreferencesFolder()->Child("prefs");
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new\n");
+  fs::create_directories(item->Path() / "inside");
+  EXPECT_FALSE(out->Close());
+  EXPECT_TRUE(fs::is_directory(item->Path() / "inside"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "config"), {}), 1);
+}
+
+// Missing folders on the way are made private to the user; an existing one is left as it is.
+TEST_F(FilesTest, CreateAsFolderMakesEveryMissingFolderOnTheWay) {
+  const fs::path deep = root / "missing" / "a" / "b";
+  EXPECT_TRUE(platform::FolderItem(deep).CreateAsFolder());
+  for (const fs::path& made : {deep, deep.parent_path(), root / "missing"})
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  fs::permissions(root / "config", fs::perms::owner_all | fs::perms::group_read);
+  EXPECT_TRUE(platform::FolderItem(root / "config").CreateAsFolder());
+  EXPECT_EQ(fs::status(root / "config").permissions(), fs::perms::owner_all | fs::perms::group_read);
+  std::ofstream(root / "config" / "file") << "x";
+  EXPECT_FALSE(platform::FolderItem(root / "config" / "file").CreateAsFolder());
+  EXPECT_FALSE(platform::FolderItem(root / "config" / "file" / "below").CreateAsFolder());
 }
 
 TEST_F(FilesTest, NoFileCanBeCreatedInAMissingFolder) {

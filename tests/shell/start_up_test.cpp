@@ -146,6 +146,9 @@ TEST_F(RunProgramTest, AnErrorThatEscapesStartUpIsReportedAndTheRunStillEnds) {
   EXPECT_NE(exitCode, 0);
   EXPECT_NE(report.find("NilObjectException"), std::string::npos) << report;
   EXPECT_NE(report.find("sndOpeningRiff22058mono"), std::string::npos) << report;
+  // The same report goes to the platform, which shows it where it can, once.
+  ASSERT_EQ(sim.UnhandledErrorReports().size(), 1u);
+  EXPECT_EQ(sim.UnhandledErrorReports()[0] + "\n", report);
   EXPECT_TRUE(platform::windows::Open().empty());
   EXPECT_FALSE(mGlobals.bSplashIsOpen);
   EXPECT_TRUE(mGlobals.sSkill.empty());

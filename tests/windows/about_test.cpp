@@ -41,9 +41,9 @@ TEST_P(AboutTest, OpensFixedSizeWithTitleCreditsAndSizesFromTheBaseFont) {
   EXPECT_FALSE(about.MaximizeButton());
   EXPECT_EQ(about.Placement(), platform::Window::PlacementMainScreen);
   EXPECT_EQ(about.MenuBar(), MenuBar1::Get());
-  EXPECT_EQ(ControlNames(about), (std::vector<std::string>{"stDevelopedBy", "stIllustratedBy", "stCopyright",
-                                                           "Canvas1", "Canvas2", "stTitle", "stMusic", "stSound",
-                                                           "stProhibited"}));
+  EXPECT_EQ(ControlNames(about),
+            (std::vector<std::string>{"stDevelopedBy", "stIllustratedBy", "stCopyright", "Canvas1", "Canvas2",
+                                      "stTitle", "stMusic", "stSound", "stProhibited"}));
 
   EXPECT_EQ(about.stTitle().Text(), "Quindle's Vader Azava Zezu version 1.0.2 ");
   EXPECT_TRUE(about.stTitle().Bold());
@@ -58,8 +58,8 @@ TEST_P(AboutTest, OpensFixedSizeWithTitleCreditsAndSizesFromTheBaseFont) {
     EXPECT_EQ(text->TextFont(), "Andika");
 
   // The design's placeholders never show once the window is open.
-  EXPECT_NE(about.stDevelopedBy().Text().find("Quindle's"), std::string::npos);
-  EXPECT_NE(about.stIllustratedBy().Text().find("Quindle's"), std::string::npos);
+  EXPECT_NE(about.stDevelopedBy().Text().find("Tiberwick"), std::string::npos);
+  EXPECT_NE(about.stIllustratedBy().Text().find("Tiberwick"), std::string::npos);
   EXPECT_NE(about.stCopyright().Text().find("Copyright"), std::string::npos);
   EXPECT_NE(about.stCopyright().Text().find("2026"), std::string::npos);
   EXPECT_TRUE(about.stCopyright().Multiline());
@@ -71,6 +71,31 @@ TEST_P(AboutTest, OpensFixedSizeWithTitleCreditsAndSizesFromTheBaseFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BaseFontSizes, AboutTest, ::testing::Values(12, 14));
+
+// The logo reads "Tiberwick": every credit, notice and help text names the maker so. The
+// product's own name begins with "Quindle's" and stays as it is.
+class MakerNameTest : public SimFixture {};
+
+TEST_F(MakerNameTest, EveryAboutAndHelpTextNamesTheMakerAsTheLogoDoes) {
+  const std::string product = "Quindle's Vader Azava Zezu";
+  auto withoutProduct = [&product](std::string text) {
+    for (auto at = text.find(product); at != std::string::npos; at = text.find(product))
+      text.erase(at, product.size());
+    return text;
+  };
+  wAbout& about = wAbout::Get();
+  for (auto* text : {&about.stDevelopedBy(), &about.stIllustratedBy(), &about.stCopyright(), &about.stMusic(),
+                     &about.stSound()}) {
+    SCOPED_TRACE(text->Name());
+    EXPECT_NE(text->Text().find("Tiberwick"), std::string::npos);
+    EXPECT_EQ(withoutProduct(text->Text()).find("Quindle"), std::string::npos);
+  }
+  for (auto* text : {&about.stTitle(), &about.stProhibited()})
+    EXPECT_EQ(withoutProduct(text->Text()).find("Quindle"), std::string::npos) << text->Name();
+  for (auto getter : {ReadMeFirst0, ReadMeFirstMac1, ReadMeFirstMac2, ReadMeFirstMac3, ReadMeFirstMac4,
+                      ReadMeFirstMac6, ReadMeFirst7, ReadMeFirstMac8})
+    EXPECT_EQ(withoutProduct(getter()).find("Quindle"), std::string::npos) << getter();
+}
 
 class AboutLifecycleTest : public SimFixture {};
 

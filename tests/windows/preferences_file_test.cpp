@@ -62,9 +62,12 @@ TEST_F(PreferencesFileTest, WhatOneRunWritesTheNextRunReads) {
   EXPECT_FALSE(mGlobals.bSoundOn);
 }
 
+// Beside it lies the temporary of a run that was killed in the middle of saving (no process
+// has that number).
 TEST_F(PreferencesFileTest, AnExistingFileIsReplacedWholeAndNothingElseIsLeftBeside) {
   std::ofstream(configDir / kFileName)
       << "backgroundmusic:off\nsound:off\nsomething much longer than two lines\n";
+  std::ofstream(configDir / ".QVSWGPreferences1x.new-999999999") << "backgroundmusic:off\n";
   SaveWithSoundsOff();
   EXPECT_EQ(ReadAll(configDir / kFileName), "backgroundmusic:on\nsound:off\n");
   EXPECT_EQ(FilesIn(configDir), 1);
@@ -77,12 +80,29 @@ TEST_F(PreferencesFileTest, AnUnusedWindowLeavesAnExistingFileAlone) {
   EXPECT_EQ(ReadAll(configDir / kFileName), "anything\n");
 }
 
-TEST_F(PreferencesFileTest, AMissingPreferencesFolderSendsTheFileToApplicationSupport) {
-  sim.Folders((configDir / "missing").string(), dataDir.string());
+// A fresh account has no ~/.config: the folder is made, private to the user, and the file
+// written there is the one the next run reads.
+TEST_F(PreferencesFileTest, AMissingPreferencesFolderIsMadePrivateAndKeepsTheFile) {
+  const fs::path missing = configDir / "home" / ".config";
+  sim.Folders(missing.string(), dataDir.string());
   SaveWithSoundsOff();
-  EXPECT_EQ(ReadAll(dataDir / kFileName), "backgroundmusic:on\nsound:off\n");
-  EXPECT_FALSE(fs::exists(configDir / "missing"));
-  // With no preferences folder the next run reads it from there too.
+  EXPECT_EQ(ReadAll(missing / kFileName), "backgroundmusic:on\nsound:off\n");
+  for (const fs::path& made : {missing, missing.parent_path()})
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  EXPECT_EQ(FilesIn(dataDir), 0);
+  NextRun();
+  EXPECT_FALSE(mGlobals.bSoundOn);
+}
+
+// Neither folder exists and the preferences folder cannot be made (its parent is a file):
+// the application-support folder is made and takes the file.
+TEST_F(PreferencesFileTest, APreferencesFolderThatCannotBeMadeSendsTheFileToAMadeApplicationSupportFolder) {
+  std::ofstream(configDir / "file") << "not a folder";
+  const fs::path support = dataDir / "share";
+  sim.Folders((configDir / "file" / "config").string(), support.string());
+  SaveWithSoundsOff();
+  EXPECT_EQ(ReadAll(support / kFileName), "backgroundmusic:on\nsound:off\n");
+  EXPECT_EQ(fs::status(support).permissions(), fs::perms::owner_all);
   NextRun();
   EXPECT_FALSE(mGlobals.bSoundOn);
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/application.h"
+#include "platform/qt/quit_signals.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_peer.h"
 #include "platform/system.h"
@@ -35,6 +40,11 @@ class PreferencesQtTest : public ShellQtFixture {
     EXPECT_TRUE(platform::ChooseMenuItem("HelpPreferences"));
     return wPreferences::Get();
   }
+
+  std::string SavedFile() const {
+    std::ifstream file(std::filesystem::path(ConfigFolder()) / "QVSWGPreferences1x", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
 };
 
 TEST_F(PreferencesQtTest, TheWindowIsFourHundredByOneFortyWithItsTitleAndControlsInPlace) {
@@ -60,8 +70,26 @@ TEST_F(PreferencesQtTest, AClickOnABoxReachesItsHandlerAndClosingSavesIt) {
   EXPECT_FALSE(window.cbSounds().Value());
   EXPECT_FALSE(mGlobals.bSoundOn);
   window.Close();
-  std::ifstream file(std::filesystem::path(ConfigFolder()) / "QVSWGPreferences1x", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "backgroundmusic:on\nsound:off\n");
+  EXPECT_EQ(SavedFile(), "backgroundmusic:on\nsound:off\n");
+}
+
+// A logout, kill or Ctrl+C quits as File > Quit does: the window closes through its close
+// event, which saves the changed box, and the main loop ends.
+TEST_F(PreferencesQtTest, ASignalToEndClosesEveryWindowSoAChangedBoxIsSaved) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(std::filesystem::path(ConfigFolder()) / "QVSWGPreferences1x");
+    platform::qt::QuitOnSignals quitOnSignals;
+    Click(WidgetOf(OpenPreferences().cbSounds()));
+    ASSERT_FALSE(mGlobals.bSoundOn);
+    QObject guard;  // so that a signal that quits nothing fails the test instead of hanging it
+    QTimer::singleShot(10000, &guard, [] { QCoreApplication::exit(2); });
+    std::raise(signal);
+    EXPECT_EQ(platform::RunEventLoop(), 0);
+    EXPECT_TRUE(platform::windows::Open().empty());
+    EXPECT_EQ(SavedFile(), "backgroundmusic:on\nsound:off\n");
+    mGlobals.bSoundOn = true;
+  }
 }
 
 }  // namespace

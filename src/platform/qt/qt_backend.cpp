@@ -11,6 +11,7 @@
 #include "platform/event_scope.h"
 #include "platform/qt/audio_device.h"
 #include "platform/qt/control_peers.h"
+#include "platform/qt/error_box.h"
 #include "platform/qt/error_relay.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_resources.h"
@@ -57,6 +58,11 @@ void QtBackend::MsgBox(const std::string& text) {
   RunningEventLoop running;
   box.exec();
   RethrowPendingError();
+}
+
+void QtBackend::ReportUnhandledError(const std::string& report) {
+  Backend::ReportUnhandledError(report);
+  ShowUnhandledErrorOnScreen(report);
 }
 
 void QtBackend::RequestQuit(int exitCode) {

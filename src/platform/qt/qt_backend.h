@@ -26,6 +26,7 @@ class QtBackend : public Backend {
 
   void DoBackgroundTasks() override;
   void MsgBox(const std::string& text) override;
+  void ReportUnhandledError(const std::string& report) override;
   void RequestQuit(int exitCode) override;
   void ShowURL(const std::string& url) override;
   bool Gestalt(const std::string& selector, std::int32_t& result) override;

@@ -64,6 +64,7 @@ class Simulator : public Backend {
   const std::vector<Utterance>& Spoken() const { return spoken_; }
   std::vector<std::string> SpokenTexts() const;
   const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
+  const std::vector<std::string>& UnhandledErrorReports() const { return unhandledErrors_; }
   const std::vector<std::string>& OpenedURLs() const { return urls_; }
   struct Playing {
     int number;
@@ -90,6 +91,10 @@ class Simulator : public Backend {
   std::unique_ptr<RandomSource> NewRandomSource() override;
   void DoBackgroundTasks() override;
   void MsgBox(const std::string& text) override { messageBoxes_.push_back(text); }
+  void ReportUnhandledError(const std::string& report) override {
+    Backend::ReportUnhandledError(report);
+    unhandledErrors_.push_back(report);
+  }
   void RequestQuit(int exitCode) override;
   void ShowURL(const std::string& url) override { urls_.push_back(url); }
   bool Gestalt(const std::string& selector, std::int32_t& result) override;
@@ -113,7 +118,7 @@ class Simulator : public Backend {
   std::function<void()> hookProbe_;
   std::vector<SimTimerPeer*> timers_;
   std::vector<Utterance> spoken_;
-  std::vector<std::string> messageBoxes_, urls_;
+  std::vector<std::string> messageBoxes_, urls_, unhandledErrors_;
   std::vector<Playing> played_;
   std::vector<int> quitRequests_;
   bool quit_ = false;
