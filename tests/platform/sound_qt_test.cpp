@@ -15,9 +15,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Runs the background tasks until the condition holds, for at most the time given: a number of
+// passes would be gone before a second of speech on a fast machine.
 template <class Condition>
-bool PumpUntil(Condition condition, int passes = 100000) {
-  for (int i = 0; i < passes && !condition(); ++i) platform::DoBackgroundTasks();
+bool PumpUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  const auto deadline = Clock::now() + limit;
+  while (!condition() && Clock::now() < deadline) platform::DoBackgroundTasks();
   return condition();
 }
 
