@@ -1,13 +1,39 @@
 #include <QApplication>
+#include <QIcon>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/quit_signals.h"
 #include "shell/start_up.h"
 
+namespace {
+
+// Writable, as the arguments of QApplication are.
+char applicationId[] = "org.example.vaderazavazezu";
+char nameOption[] = "-name";
+
+// The arguments with the application id as the X11 instance name, the first half of the windows'
+// WM_CLASS, which the launcher's StartupWMClass names: so X11 desktops tie the windows to the
+// launcher. A -name given on the command line comes later and still wins.
+std::vector<char*> WithInstanceName(int argc, char* argv[]) {
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {nameOption, applicationId});
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  std::vector<char*> arguments = WithInstanceName(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  QApplication application(count, arguments.data());
   QApplication::setApplicationName(QStringLiteral("QV Vader Azava Zezu"));
+  // Wayland desktops tie the windows to the launcher by this name.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+  // The launcher's icon, on every window the game opens.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
   // Sound opens on first use and falls back to SDL's dummy driver when the machine has no
   // sound device, so every wait for a sound still ends.
   platform::qt::QtBackend backend;

@@ -70,7 +70,8 @@ TEST_P(AboutTest, OpensFixedSizeWithTitleCreditsAndSizesFromTheBaseFont) {
   EXPECT_EQ(about.Canvas2().Backdrop(), TiberwickTitle());
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseFontSizes, AboutTest, ::testing::Values(12, 14));
+INSTANTIATE_TEST_SUITE_P(BaseFontSizes, AboutTest, ::testing::Values(12, 14),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
 
 // The logo reads "Tiberwick": every credit, notice and help text names the maker so. The
 // product's own name begins with "Quindle's" and stays as it is.

@@ -190,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Files, PreferencesWriteTest,
                          ::testing::Values(WriteCase{true, true, "backgroundmusic:on\nsound:on\n"},
                                            WriteCase{true, false, "backgroundmusic:on\nsound:off\n"},
                                            WriteCase{false, true, "backgroundmusic:off\nsound:on\n"},
-                                           WriteCase{false, false, "backgroundmusic:off\nsound:off\n"}));
+                                           WriteCase{false, false, "backgroundmusic:off\nsound:off\n"}),
+                         [](const auto& info) {
+                           return std::string(info.param.music ? "MusicOn" : "MusicOff") +
+                                  (info.param.sound ? "SoundOn" : "SoundOff");
+                         });
 
 TEST_F(PreferencesTest, ABoxUsedTwiceStillWritesTheFileWithTheCurrentValues) {
   std::ofstream(PreferencesFile()) << "backgroundmusic:off\nsound:off\n";  // stale: not what the switches say
