@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_sound.h"
@@ -14,12 +15,26 @@ QString EmbeddedPath(const char* folder, int number, const char* extension) {
   return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(folder)).arg(number).arg(QLatin1String(extension));
 }
 
+// An embedded picture is read from its file each time a window comes to show it: from the file
+// at twice the size on a denser screen (scaled down smoothly for densities between), from the
+// design-size file otherwise.
+QImage ReadEmbeddedPicture(int number, QSize size, qreal density) {
+  const QString path =
+      density > 1 ? QStringLiteral(":/PICT/%1@2x.png").arg(number) : EmbeddedPath("PICT", number, "png");
+  QImage image(path);
+  if (image.isNull()) return image;
+  if (image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return AtDensity(std::move(image), size, density);
+}
+
 class EmbeddedResources : public ResourceAccess {
  public:
   std::shared_ptr<Picture> GetPicture(int number) override {
-    QImage image(EmbeddedPath("PICT", number, "png"));
-    if (image.isNull()) return nullptr;
-    return std::make_shared<QtPicture>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The file's header gives the size; its pixels wait until a window shows the picture.
+    const QSize size = QImageReader(EmbeddedPath("PICT", number, "png")).size();
+    if (!size.isValid()) return nullptr;
+    return std::make_shared<QtPicture>(
+        size, [number, size](qreal density) { return ReadEmbeddedPicture(number, size, density); });
   }
 
   std::shared_ptr<Sound> GetSound(int number) override {
