@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_sound.h"
@@ -38,9 +39,13 @@ class EmbeddedResources : public ResourceAccess {
   }
 
   std::shared_ptr<Sound> GetSound(int number) override {
-    QFile file(EmbeddedPath("snd", number, "wav"));
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    return std::make_shared<QtSound>(file.readAll());
+    const QResource resource(EmbeddedPath("snd", number, "wav"));
+    if (!resource.isValid()) return nullptr;
+    // A sound stored as it is plays from the program's own copy rather than a second one in memory.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+      return std::make_shared<QtSound>(
+          QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    return std::make_shared<QtSound>(resource.uncompressedData());
   }
 
   std::string GetResource(const std::string& type, int number) override {
