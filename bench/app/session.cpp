@@ -91,7 +91,7 @@ void MatchEveryPairWatched(wMain& game) {
 // Plays one game from the title window back to it. The first game is played with every
 // card turn watched. Later games turn their cards without the animation and without sound
 // effects (so without the waits for the chime at Begin and at each Hard card; Play Again
-// still chimes), so that ten games fit in a short run; the windows, boards and pictures
+// still chimes), so that twenty games fit in a short run; the windows, boards and pictures
 // they make and load are the same.
 bool PlayGame(int number, int skillIndex) {
   mGlobals.bTileAnimation = number == 1;
