@@ -16,13 +16,32 @@ QString EmbeddedPath(const char* folder, int number, const char* extension) {
   return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(folder)).arg(number).arg(QLatin1String(extension));
 }
 
+// Every embedded picture is a PNG. Saying so spares Qt loading each of its image plugins (and
+// their libraries) at start to ask whether it knows the file.
+void ReadAsPng(QImageReader& reader) {
+  reader.setFormat("png");
+  reader.setAutoDetectImageFormat(false);
+}
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path);
+  ReadAsPng(reader);
+  return reader.read();
+}
+
+QSize PngSize(const QString& path) {
+  QImageReader reader(path);
+  ReadAsPng(reader);
+  return reader.size();
+}
+
 // An embedded picture is read from its file each time a window comes to show it: from the file
 // at twice the size on a denser screen (scaled down smoothly for densities between), from the
 // design-size file otherwise.
 QImage ReadEmbeddedPicture(int number, QSize size, qreal density) {
   const QString path =
       density > 1 ? QStringLiteral(":/PICT/%1@2x.png").arg(number) : EmbeddedPath("PICT", number, "png");
-  QImage image(path);
+  QImage image = ReadPng(path);
   if (image.isNull()) return image;
   if (image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return AtDensity(std::move(image), size, density);
@@ -32,7 +51,7 @@ class EmbeddedResources : public ResourceAccess {
  public:
   std::shared_ptr<Picture> GetPicture(int number) override {
     // The file's header gives the size; its pixels wait until a window shows the picture.
-    const QSize size = QImageReader(EmbeddedPath("PICT", number, "png")).size();
+    const QSize size = PngSize(EmbeddedPath("PICT", number, "png"));
     if (!size.isValid()) return nullptr;
     return std::make_shared<QtPicture>(
         size, [number, size](qreal density) { return ReadEmbeddedPicture(number, size, density); });
