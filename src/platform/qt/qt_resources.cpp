@@ -16,8 +16,8 @@ QString EmbeddedPath(const char* folder, int number, const char* extension) {
   return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(folder)).arg(number).arg(QLatin1String(extension));
 }
 
-// Every embedded picture is a PNG. Saying so spares Qt loading each of its image plugins (and
-// their libraries) at start to ask whether it knows the file.
+// Every embedded picture is a PNG. Saying so spares each read asking every image plugin of Qt
+// whether it knows the file.
 void ReadAsPng(QImageReader& reader) {
   reader.setFormat("png");
   reader.setAutoDetectImageFormat(false);
