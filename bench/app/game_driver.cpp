@@ -57,15 +57,26 @@ wMain* OpenGameWindow() { return static_cast<wMain*>(platform::windows::Current(
 
 wSplash* OpenTitleWindow() { return static_cast<wSplash*>(platform::windows::Current(typeid(wSplash))); }
 
+namespace {
+
+// Until the window system has mapped a window, a redraw paints nothing and a click may reach
+// nothing.
+bool WaitUntilExposed(const platform::Control& control) {
+  QWindow* shown = WidgetOf(control)->window()->windowHandle();
+  return shown && WaitFor([shown] { return shown->isExposed(); }, kWindowTimeoutMs);
+}
+
+}  // namespace
+
 wMain* BeginGame(int skillIndex) {
   wSplash* title = OpenTitleWindow();
   if (!title) return nullptr;
+  // A busy machine may not have put the title window back on the screen yet.
+  if (!WaitUntilExposed(title->cvBegin())) return nullptr;
   ClickWidget(title->cvSkillLevel(skillIndex));
   ClickWidget(title->cvBegin());
   if (!WaitFor([] { return OpenGameWindow() && !OpenTitleWindow(); }, kWindowTimeoutMs)) return nullptr;
-  // Until the window system has mapped the window, a redraw paints nothing.
-  QWindow* shown = WidgetOf(OpenGameWindow()->cvCardAt(0))->window()->windowHandle();
-  if (!WaitFor([shown] { return shown->isExposed(); }, kWindowTimeoutMs)) return nullptr;
+  if (!WaitUntilExposed(OpenGameWindow()->cvCardAt(0))) return nullptr;
   return OpenGameWindow();
 }
 

@@ -91,13 +91,14 @@ void MatchEveryPairWatched(wMain& game) {
 // Plays one game from the title window back to it. The first game is played with every
 // card turn watched. Later games turn their cards without the animation and without sound
 // effects (so without the waits for the chime at Begin and at each Hard card; Play Again
-// still chimes), so that ten games fit in a short run; the windows, boards and pictures
+// still chimes), so that twenty games fit in a short run; the windows, boards and pictures
 // they make and load are the same.
-bool PlayGame(int number, int skillIndex) {
+// What went wrong, or nothing when the game went as driven.
+const char* PlayGame(int number, int skillIndex) {
   mGlobals.bTileAnimation = number == 1;
   mGlobals.bSoundOn = number == 1;
   wMain* game = BeginGame(skillIndex);
-  if (!game) return false;
+  if (!game) return "the game window did not open";
   RunIdle(kSettleMs);
   if (number == 1) Print("cpu_easy_game_pct", IdleCpuPercent());
   if (number == 2) Print("cpu_hard_game_pct", IdleCpuPercent());
@@ -108,14 +109,15 @@ bool PlayGame(int number, int skillIndex) {
     MatchEveryPair(*game, [](platform::Control& card) { ClickWidget(card); });
   static std::set<std::string> wordsDealt;
   wordsDealt.insert(game->sCardFace.begin(), game->sCardFace.begin() + kCards);
-  if (game->iNumOfMatches != 16 || !PlayAgain(*game)) return false;
+  if (game->iNumOfMatches != 16) return "not every pair was matched";
+  if (!PlayAgain(*game)) return "Play Again did not bring the title window back";
   RunIdle(kSettleMs);
   // A word's picture loads the first time the word is dealt, as a board's does.
   std::printf("board_game_%d=%d\nwords_game_%d=%zu\n", number, mGlobals.iGameboardSelected, number,
               wordsDealt.size());
   std::printf("rss_game_%d_kb=%ld\nheap_game_%d_kb=%ld\n", number, ResidentKb(), number, HeapInUseKb());
   std::fflush(stdout);
-  return true;
+  return nullptr;
 }
 
 }  // namespace
@@ -128,8 +130,8 @@ int RunSession(int games) {
   MeasureChimeWait();
 
   for (int number = 1; number <= games; ++number) {
-    if (!PlayGame(number, number == 2 ? kHard : kEasy)) {
-      std::printf("error=game %d did not go as driven\n", number);
+    if (const char* failure = PlayGame(number, number == 2 ? kHard : kEasy)) {
+      std::printf("error=game %d: %s\n", number, failure);
       return 1;
     }
   }

@@ -1,6 +1,7 @@
-// Makes every picture and sound of the game into a folder (PICT/<number>.png, snd/<number>.wav),
-// or, with --contact-sheet, lays the pictures of such a folder out on one labelled sheet, or, with
-// --check-letters, checks that no word picture and no title text has holes in its letters.
+// Makes every picture and sound of the game into a folder (PICT/<number>.png and
+// PICT/<number>@2x.png, snd/<number>.wav), or, with --contact-sheet, lays the pictures of such a
+// folder out on one labelled sheet, or, with --check-letters, checks that no word picture and no
+// title text has holes in its letters.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,22 +19,33 @@
 
 namespace {
 
-void WritePicture(const PictureEntry& entry, const QString& folder) {
-  QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
+// Every picture is drawn at the design's size and at twice it, from the same vectors, for screens
+// with two device pixels to a design pixel; the program scales the twice-size one down for the
+// densities between.
+constexpr int kDensities[] = {1, 2};
+
+QString PictureFileName(int number, int density) {
+  return density == 1 ? QString("%1.png").arg(number) : QString("%1@%2x.png").arg(number).arg(density);
+}
+
+void WritePicture(const PictureEntry& entry, const QString& folder, int density) {
+  QImage image(entry.size * density, QImage::Format_ARGB32_Premultiplied);
   image.fill(entry.opaque ? Qt::white : Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.scale(density, density);
   entry.paint(painter);
   painter.end();
   const QImage stored = image.convertToFormat(entry.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-  const QString path = QString("%1/%2.png").arg(folder).arg(entry.number);
+  const QString path = folder + "/" + PictureFileName(entry.number, density);
   if (!stored.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 void WriteAll(const QString& outDir) {
   const QDir root(outDir);
   if (!root.mkpath("PICT") || !root.mkpath("snd")) throw std::runtime_error("cannot make the output folders");
-  for (const PictureEntry& entry : PictureCatalogue()) WritePicture(entry, root.filePath("PICT"));
+  for (const PictureEntry& entry : PictureCatalogue())
+    for (int density : kDensities) WritePicture(entry, root.filePath("PICT"), density);
   for (const SoundEntry& entry : SoundCatalogue())
     WriteWav(root.filePath(QString("snd/%1.wav").arg(entry.number)).toStdString(), entry.make());
 }

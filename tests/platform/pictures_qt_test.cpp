@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QPainter>
+#include <cstdlib>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -45,7 +47,7 @@ TEST(QtPictureTest, NewPictureShowsOnlyWhatIsDrawnIntoIt) {
   picture->DrawPicture(HalvesPicture(Qt::red, Qt::white), 10, 20);
   picture->DrawPicture(nullptr, 0, 0);
 
-  const QImage& shown = static_cast<QtPicture&>(*picture).ForDisplay();
+  const QImage shown = *static_cast<QtPicture&>(*picture).Pixels(1);
   EXPECT_EQ(shown.pixel(5, 5), 0u);  // white shows as transparent
   EXPECT_EQ(shown.pixelColor(10, 20), QColor(Qt::red));
   EXPECT_EQ(shown.pixelColor(80, 20).alpha(), 0);
@@ -64,6 +66,122 @@ TEST(QtPictureTest, CanvasShowsItsBackdropScaledToItsCurrentSize) {
   window.card->Backdrop(nullptr);
   QImage behind = card->parentWidget()->grab(card->geometry()).toImage();
   EXPECT_EQ(behind.pixelColor(16, 64), QColor(Qt::green));  // the window's own colour
+}
+
+// A picture that counts how often its pixels are made, each time a pattern of single device
+// pixels (red and blue, like a checkerboard) at the density asked for.
+struct CountedPicture {
+  int made = 0;
+  std::shared_ptr<QtPicture> picture = std::make_shared<QtPicture>(QSize(8, 8), [this](qreal density) {
+    ++made;
+    QImage image((QSizeF(8, 8) * density).toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, (x + y) % 2 ? Qt::red : Qt::blue);
+    image.setDevicePixelRatio(density);
+    return image;
+  });
+};
+
+TEST(QtPictureTest, EmbeddedPicturesAreMadeAtTheDensityTheyAreShownAt) {
+  auto word = platform::ResourceFork()->GetPicture(250);
+  ASSERT_NE(word, nullptr);
+  const auto& picture = static_cast<QtPicture&>(*word);
+  ASSERT_EQ(picture.Width(), 128);
+  const struct {
+    qreal density;
+    int devicePixels;
+  } cases[] = {{1, 128}, {1.25, 160}, {1.5, 192}, {2, 256}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.density);
+    auto pixels = picture.Pixels(c.density);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->size(), QSize(c.devicePixels, c.devicePixels));
+    EXPECT_EQ(pixels->devicePixelRatio(), c.density);
+  }
+  // At twice the density the pixels are the file drawn at twice the size, not the design-size one
+  // scaled up.
+  const QImage twice = QImage(":/PICT/250@2x.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(picture.Pixels(2)->convertToFormat(QImage::Format_ARGB32_Premultiplied), twice);
+}
+
+// The mean difference of two images of one size, over every channel, in steps of 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage left = a.convertToFormat(QImage::Format_ARGB32),
+               right = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int y = 0; y < left.height(); ++y)
+    for (int x = 0; x < left.width(); ++x) {
+      const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+             std::abs(qAlpha(p) - qAlpha(q));
+    }
+  return sum / (4.0 * left.width() * left.height());
+}
+
+TEST(QtResourcesTest, EveryPictureIsEmbeddedAtTwiceItsSizeToo) {
+  for (int number = 169; number <= 301; ++number) {
+    SCOPED_TRACE(number);
+    const QImage once(QStringLiteral(":/PICT/%1.png").arg(number));
+    const QImage twice(QStringLiteral(":/PICT/%1@2x.png").arg(number));
+    ASSERT_FALSE(once.isNull());
+    ASSERT_EQ(twice.size(), once.size() * 2);
+    // The same drawing: brought down to the design's size, it all but matches the design-size file.
+    const QImage halved = twice.scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(halved, once), 4.0);
+  }
+}
+
+TEST(QtPictureTest, WhatIsDrawnIntoAPictureIsDrawnAtTheDensityItIsShownAt) {
+  CountedPicture source;
+  auto frame = platform::NewPicture(8, 8, 24);
+  frame->DrawPicture(source.picture, 0, 0);
+  auto drawn = static_cast<QtPicture&>(*frame).Pixels(2);
+  auto original = source.picture->Pixels(2);
+  ASSERT_EQ(drawn->size(), QSize(16, 16));
+  for (QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(7, 8), QPoint(15, 14)}) {
+    SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+    EXPECT_EQ(drawn->pixelColor(at), original->pixelColor(at));
+  }
+
+  // What was drawn stays as it was when drawn, whatever is later drawn into its source.
+  auto copy = platform::NewPicture(8, 8, 24);
+  copy->DrawPicture(frame, 0, 0);
+  frame->DrawPicture(HalvesPicture(Qt::green, Qt::green), 0, 0);
+  EXPECT_EQ(static_cast<QtPicture&>(*copy).Pixels(1)->pixelColor(1, 0), QColor(Qt::red));
+}
+
+TEST(QtPictureTest, PixelsAreMadeOnceForAllWhoHoldThemAndGoWithTheLastOfThem) {
+  CountedPicture counted;
+  auto first = counted.picture->Pixels(1);
+  auto second = counted.picture->Pixels(1);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(counted.made, 1);
+  first.reset();
+  second.reset();
+  counted.picture->Pixels(1);
+  EXPECT_EQ(counted.made, 2);
+}
+
+TEST(QtPictureTest, ACanvasHoldsThePixelsOfWhatItShowsAndNothingElse) {
+  auto& window = CardWindow::Get();
+  window.card->Width(128);
+  QWidget* card = static_cast<platform::qt::WidgetPeer*>(window.card->Peer())->Widget();
+  CountedPicture shownFirst, shownNext;
+  window.card->Backdrop(shownFirst.picture);
+  card->grab();
+  shownFirst.picture->Pixels(1);
+  EXPECT_EQ(shownFirst.made, 1);  // still held by the canvas
+
+  window.card->Backdrop(shownNext.picture);
+  card->grab();
+  shownFirst.picture->Pixels(1);
+  EXPECT_EQ(shownFirst.made, 2);  // let go when the canvas showed another
+
+  card->hide();
+  shownNext.picture->Pixels(1);
+  EXPECT_EQ(shownNext.made, 2);  // let go when the canvas was hidden
+  card->show();
+  window.card->Backdrop(nullptr);
 }
 
 TEST(QtResourcesTest, ResourcesByTypeAndNumber) {

@@ -8,11 +8,13 @@ namespace platform::qt {
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   auto* canvas = static_cast<Canvas*>(Control());
-  auto* picture = canvas ? dynamic_cast<QtPicture*>(canvas->Backdrop().get()) : nullptr;
-  if (!picture) return;
+  shown_ = canvas ? ShownPixels(canvas->Backdrop(), *this) : nullptr;
+  if (!shown_) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect(), picture->ForDisplay());
+  painter.drawImage(rect(), *shown_);
 }
+
+void CanvasWidget::hideEvent(QHideEvent*) { shown_.reset(); }
 
 }  // namespace platform::qt

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QProcess>
@@ -21,10 +23,20 @@
 
 namespace platform::qt {
 
+namespace {
+
+constexpr int kOwnMappingFromBytes = 128 * 1024;
+
+}  // namespace
+
 QtBackend::QtBackend() {
   // The program ends through Quit only; between two windows there may be a moment with
   // none shown.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Pictures are decoded while shown and freed after. A fixed threshold gives each large block
+  // a mapping of its own, returned at once when freed; glibc would otherwise raise the threshold
+  // at the first such free and keep the later blocks in a heap that seldom shrinks.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
 }
 
 QtBackend::~QtBackend() {

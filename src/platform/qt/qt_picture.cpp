@@ -1,6 +1,7 @@
 #include "platform/qt/qt_picture.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 namespace platform::qt {
@@ -17,32 +18,71 @@ QImage WhiteAsTransparent(const QImage& image) {
   return shown;
 }
 
+QSize DevicePixels(QSize size, qreal density) { return (QSizeF(size) * density).toSize(); }
+
 }  // namespace
 
-QtPicture::QtPicture(QImage image, bool whiteIsTransparent)
-    : image_(std::move(image)), whiteIsTransparent_(whiteIsTransparent) {}
+QImage AtDensity(QImage image, QSize size, qreal density) {
+  const QSize wanted = DevicePixels(size, density);
+  if (!image.isNull() && image.size() != wanted)
+    image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  image.setDevicePixelRatio(density);
+  return image;
+}
+
+QtPicture::QtPicture(QSize size, Render render) : size_(size), render_(std::move(render)) {}
+
+QtPicture::QtPicture(QImage image)
+    : size_(image.size()),
+      render_([image](qreal density) { return AtDensity(image, image.size(), density); }) {}
 
 std::shared_ptr<QtPicture> QtPicture::Blank(int width, int height) {
-  QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return std::make_shared<QtPicture>(std::move(image), true);
+  const QSize size(std::max(0, width), std::max(0, height));
+  auto blank = std::make_shared<QtPicture>(size, [size](qreal density) {
+    QImage image(DevicePixels(size, density), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(density);
+    return image;
+  });
+  blank->whiteIsTransparent_ = true;
+  return blank;
 }
 
 void QtPicture::DrawPicture(const std::shared_ptr<Picture>& source, int x, int y) {
   auto* picture = dynamic_cast<QtPicture*>(source.get());
-  if (!picture || image_.isNull()) return;
-  QPainter painter(&image_);
-  painter.drawImage(x, y, picture->ForDisplay());
-  displayStale_ = true;
+  if (!picture || size_.isEmpty()) return;
+  // A copy, so that drawing into the source later does not change what was drawn from it.
+  drawn_.push_back({std::make_shared<const QtPicture>(*picture), QPoint(x, y)});
+  made_.reset();
 }
 
-const QImage& QtPicture::ForDisplay() const {
-  if (!whiteIsTransparent_) return image_;
-  if (displayStale_) {
-    display_ = WhiteAsTransparent(image_);
-    displayStale_ = false;
+std::shared_ptr<const QImage> QtPicture::Pixels(qreal density) const {
+  if (size_.isEmpty()) return nullptr;
+  if (auto held = made_.lock(); held && madeDensity_ == density) return held;
+  QImage image = Make(density);
+  if (image.isNull()) return nullptr;
+  auto made = std::make_shared<const QImage>(std::move(image));
+  made_ = made;
+  madeDensity_ = density;
+  return made;
+}
+
+QImage QtPicture::Make(qreal density) const {
+  QImage image = render_(density);
+  if (image.isNull()) return image;
+  if (!drawn_.empty()) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Drawn& drawn : drawn_)
+      if (auto pixels = drawn.source->Pixels(density)) painter.drawImage(drawn.at, *pixels);
   }
-  return display_;
+  if (whiteIsTransparent_) image = WhiteAsTransparent(image);
+  return image;
+}
+
+std::shared_ptr<const QImage> ShownPixels(const std::shared_ptr<Picture>& picture, const QWidget& widget) {
+  auto* shown = dynamic_cast<const QtPicture*>(picture.get());
+  return shown ? shown->Pixels(widget.devicePixelRatioF()) : nullptr;
 }
 
 }  // namespace platform::qt

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_sound.h"
@@ -14,18 +16,55 @@ QString EmbeddedPath(const char* folder, int number, const char* extension) {
   return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(folder)).arg(number).arg(QLatin1String(extension));
 }
 
+// Every embedded picture is a PNG. Saying so spares each read asking every image plugin of Qt
+// whether it knows the file.
+void ReadAsPng(QImageReader& reader) {
+  reader.setFormat("png");
+  reader.setAutoDetectImageFormat(false);
+}
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path);
+  ReadAsPng(reader);
+  return reader.read();
+}
+
+QSize PngSize(const QString& path) {
+  QImageReader reader(path);
+  ReadAsPng(reader);
+  return reader.size();
+}
+
+// An embedded picture is read from its file each time a window comes to show it: from the file
+// at twice the size on a denser screen (scaled down smoothly for densities between), from the
+// design-size file otherwise.
+QImage ReadEmbeddedPicture(int number, QSize size, qreal density) {
+  const QString path =
+      density > 1 ? QStringLiteral(":/PICT/%1@2x.png").arg(number) : EmbeddedPath("PICT", number, "png");
+  QImage image = ReadPng(path);
+  if (image.isNull()) return image;
+  if (image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return AtDensity(std::move(image), size, density);
+}
+
 class EmbeddedResources : public ResourceAccess {
  public:
   std::shared_ptr<Picture> GetPicture(int number) override {
-    QImage image(EmbeddedPath("PICT", number, "png"));
-    if (image.isNull()) return nullptr;
-    return std::make_shared<QtPicture>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The file's header gives the size; its pixels wait until a window shows the picture.
+    const QSize size = PngSize(EmbeddedPath("PICT", number, "png"));
+    if (!size.isValid()) return nullptr;
+    return std::make_shared<QtPicture>(
+        size, [number, size](qreal density) { return ReadEmbeddedPicture(number, size, density); });
   }
 
   std::shared_ptr<Sound> GetSound(int number) override {
-    QFile file(EmbeddedPath("snd", number, "wav"));
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    return std::make_shared<QtSound>(file.readAll());
+    const QResource resource(EmbeddedPath("snd", number, "wav"));
+    if (!resource.isValid()) return nullptr;
+    // A sound stored as it is plays from the program's own copy rather than a second one in memory.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+      return std::make_shared<QtSound>(
+          QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    return std::make_shared<QtSound>(resource.uncompressedData());
   }
 
   std::string GetResource(const std::string& type, int number) override {

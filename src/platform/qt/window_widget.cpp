@@ -20,9 +20,11 @@ void ContentWidget::paintEvent(QPaintEvent*) {
     Color back = window_->BackColor();
     painter.fillRect(rect(), QColor(back.red, back.green, back.blue));
   }
-  if (auto* backdrop = dynamic_cast<QtPicture*>(window_->Backdrop().get()))
-    painter.drawImage(0, 0, backdrop->ForDisplay());
+  backdrop_ = ShownPixels(window_->Backdrop(), *this);
+  if (backdrop_) painter.drawImage(0, 0, *backdrop_);
 }
+
+void ContentWidget::hideEvent(QHideEvent*) { backdrop_.reset(); }
 
 WindowWidget::WindowWidget(Window& window)
     : window_(&window), menuBar_(new QMenuBar(this)), content_(new ContentWidget(window, this)) {

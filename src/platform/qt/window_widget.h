@@ -1,25 +1,33 @@
 #pragma once
 
+#include <QImage>
 #include <QMenuBar>
 #include <QWidget>
+#include <memory>
 
 #include "platform/window.h"
 
 namespace platform::qt {
 
 // The area below the menu bar where the controls sit: exactly the window's size, with the
-// window's back colour and backdrop picture painted behind the controls.
+// window's back colour and backdrop picture painted behind the controls. The backdrop's pixels
+// are held while they are shown.
 class ContentWidget : public QWidget {
  public:
   ContentWidget(Window& window, QWidget* parent) : QWidget(parent), window_(&window) {}
-  void Detach() { window_ = nullptr; }
+  void Detach() {
+    window_ = nullptr;
+    backdrop_.reset();
+  }
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   Window* window_;
+  std::shared_ptr<const QImage> backdrop_;
 };
 
 // The top-level widget of a window: the menu bar over the content. A close request from
