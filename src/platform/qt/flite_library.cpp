@@ -19,7 +19,7 @@ bool Resolve(void* library, const char* name, Function& function) {
 }
 
 std::optional<FliteLibrary> Load() {
-  // Never closed: the voice it registers lives as long as the program.
+  // Once complete, never closed: the voice it registers lives as long as the program.
   void* library = dlopen(kVoiceLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!library) return std::nullopt;
   FliteLibrary flite{};
