@@ -120,17 +120,23 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const std::vector<SpokenText> texts = SpokenTexts();
 
-  const Synthesis synthesis = WriteEveryText(argv[1], texts);
-  if (synthesis.ms.empty()) return EXIT_FAILURE;
-  const std::vector<double>& synthesisMs = synthesis.ms;
-  // The first call sets the voice up; the others show what a word costs in a game.
-  const double firstCallMs = synthesisMs.front();
-  std::vector<double> wordsMs(synthesisMs.begin() + 1, synthesisMs.begin() + SightWordTable.size());
-
   if (!platform::qt::AudioDevice::Open()) {
     std::fprintf(stderr, "bench_speech: no audio device, not even SDL's dummy one\n");
     return EXIT_FAILURE;
   }
+  // The run's first word loads flite and sets the voice up: the delay a player meets once.
+  const FirstSampleDelay firstWord =
+      MeasureFirstSampleDelay(texts.front().text, std::chrono::milliseconds(0));
+  if (firstWord.mixedMs < 0) {
+    std::fprintf(stderr, "bench_speech: the mixer never took the first word\n");
+    return EXIT_FAILURE;
+  }
+
+  const Synthesis synthesis = WriteEveryText(argv[1], texts);
+  if (synthesis.ms.empty()) return EXIT_FAILURE;
+  const std::vector<double>& synthesisMs = synthesis.ms;
+  std::vector<double> wordsMs(synthesisMs.begin(), synthesisMs.begin() + SightWordTable.size());
+
   std::vector<double> onChannelMs;
   std::vector<double> mixedMs;
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -140,8 +146,9 @@ int main(int argc, char* argv[]) {
   }
   FirstSampleDelay match = MeasureFirstSampleDelay("It's a match!", std::chrono::milliseconds(0));
 
-  Row("synthesis, first call of the run (voice set up)", Ms(firstCallMs));
-  Row("synthesis of a word, the 99 others", Ms(SpreadOf(wordsMs)));
+  Row("call to speech on the channel, first word (flite loaded)", Ms(firstWord.onChannelMs));
+  Row("call to first samples mixed, first word (flite loaded)", Ms(firstWord.mixedMs));
+  Row("synthesis of a word, every word", Ms(SpreadOf(wordsMs)));
   Row("synthesis of \"It's a match!\"", Ms(synthesisMs[SightWordTable.size()]));
   Row("silence before the first sound of the speech, every text", Ms(SpreadOf(synthesis.msToFirstSound)));
   Row("call to speech on the mixer's channel, every text", Ms(SpreadOf(onChannelMs)));
