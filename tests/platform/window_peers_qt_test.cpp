@@ -190,6 +190,19 @@ TEST(QtWindowTest, ShowingAnOpenWindowAgainNeverHidesIt) {
   EXPECT_EQ(counter.hides, hidesForTheChange);
 }
 
+// Help, About and Preferences are shown again by their menu commands: a window the user
+// minimised must come back, or the command seems to do nothing.
+TEST(QtWindowTest, ShowingAMinimisedWindowRestoresIt) {
+  auto& window = ControlsWindow::Get();
+  QWidget* widget = PeerOf(window).TopLevel();
+  window.Show();
+  widget->setWindowState(widget->windowState() | Qt::WindowMinimized);
+  ASSERT_TRUE(widget->isMinimized());
+  window.Show();
+  EXPECT_FALSE(widget->isMinimized());
+  EXPECT_TRUE(widget->isVisible());
+}
+
 TEST(QtWindowTest, TextsShowTheirFontsAndStyles) {
   auto& window = ControlsWindow::Get();
   auto* label = static_cast<platform::qt::StaticTextWidget*>(WidgetOf(*window.label));

@@ -82,6 +82,9 @@ void QtWindowPeer::Show() {
     placed_ = true;
     if (window_.Placement() == Window::PlacementMainScreen) CentreOnPrimaryScreen();
   }
+  // A minimised window stays minimised through show() and raise(), and X11 window managers
+  // do not act on an activation request for a window that is not mapped.
+  if (widget_->isMinimized()) widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
