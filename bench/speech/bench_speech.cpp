@@ -120,10 +120,6 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const std::vector<SpokenText> texts = SpokenTexts();
 
-  if (!platform::qt::AudioDevice::Open()) {
-    std::fprintf(stderr, "bench_speech: no audio device, not even SDL's dummy one\n");
-    return EXIT_FAILURE;
-  }
   // The run's first word loads flite and sets the voice up: the delay a player meets once.
   const FirstSampleDelay firstWord =
       MeasureFirstSampleDelay(texts.front().text, std::chrono::milliseconds(0));
