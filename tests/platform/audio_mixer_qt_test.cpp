@@ -54,7 +54,8 @@ TEST(AudioMixerTest, AVoiceEndsWithItsLastSampleWhateverThePiecesItIsMixedIn) {
     AudioMixer mixer;
     const AudioMixer::VoiceId voice = mixer.Play(Clip(clip), 100);
     Samples heard;
-    while (mixer.IsPlaying(voice)) {
+    // Bounded, so that a voice that never ends fails rather than hangs.
+    for (std::size_t pieces = 0; mixer.IsPlaying(voice) && pieces <= clip.size() / piece + 1; ++pieces) {
       EXPECT_EQ(mixer.Position(voice), heard.size());
       Samples next = Mixed(mixer, piece);
       heard.insert(heard.end(), next.begin(), next.end());

@@ -37,6 +37,11 @@ void AudioMixer::SetVolume(VoiceId voice, int volume) {
   if (Voice* found = Find(voice)) found->volume = Clamped(volume);
 }
 
+std::size_t AudioMixer::VoiceCount() const {
+  std::lock_guard lock(mutex_);
+  return voices_.size();
+}
+
 std::optional<std::size_t> AudioMixer::Position(VoiceId voice) const {
   std::lock_guard lock(mutex_);
   if (const Voice* found = Find(voice)) return found->position;

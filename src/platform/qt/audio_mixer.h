@@ -23,6 +23,8 @@ class AudioMixer {
   void StopAll();
   bool IsPlaying(VoiceId voice) const;
   void SetVolume(VoiceId voice, int volume);
+  // Voices playing now.
+  std::size_t VoiceCount() const;
   // Samples of the voice mixed so far; nothing once it has ended or when it never played.
   std::optional<std::size_t> Position(VoiceId voice) const;
 
