@@ -34,8 +34,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
   // The launcher's icon, on every window the game opens.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
-  // Sound opens on first use and falls back to SDL's dummy driver when the machine has no
-  // sound device, so every wait for a sound still ends.
+  // Sound starts on first use and plays on in silence when the machine has no sound device,
+  // so every wait for a sound still ends.
   platform::qt::QtBackend backend;
   platform::SetBackend(&backend);
   platform::qt::QuitOnSignals quitOnSignals;

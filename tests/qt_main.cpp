@@ -28,7 +28,7 @@ class CloseWindowsAfterEachTest : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   // Run by hand as under CTest: no display, no sound device.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SIGHTWORDS_SOUND", "silent", 0);
   // Qt wants a private runtime folder and warns without one.
   std::string runtime = "/tmp/qt-tests-runtime-" + std::to_string(getuid());
   mkdir(runtime.c_str(), 0700);

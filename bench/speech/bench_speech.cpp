@@ -120,10 +120,6 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const std::vector<SpokenText> texts = SpokenTexts();
 
-  if (!platform::qt::AudioDevice::Open()) {
-    std::fprintf(stderr, "bench_speech: no audio device, not even SDL's dummy one\n");
-    return EXIT_FAILURE;
-  }
   // The run's first word loads flite and sets the voice up: the delay a player meets once.
   const FirstSampleDelay firstWord =
       MeasureFirstSampleDelay(texts.front().text, std::chrono::milliseconds(0));
@@ -146,13 +142,13 @@ int main(int argc, char* argv[]) {
   }
   FirstSampleDelay match = MeasureFirstSampleDelay("It's a match!", std::chrono::milliseconds(0));
 
-  Row("call to speech on the channel, first word (flite loaded)", Ms(firstWord.onChannelMs));
+  Row("call to speech on the mixer, first word (flite loaded)", Ms(firstWord.onChannelMs));
   Row("call to first samples mixed, first word (flite loaded)", Ms(firstWord.mixedMs));
   Row("synthesis of a word, every word", Ms(SpreadOf(wordsMs)));
   Row("synthesis of \"It's a match!\"", Ms(synthesisMs[SightWordTable.size()]));
   Row("silence before the first sound of the speech, every text", Ms(SpreadOf(synthesis.msToFirstSound)));
-  Row("call to speech on the mixer's channel, every text", Ms(SpreadOf(onChannelMs)));
-  Row("call to speech on the mixer's channel, \"It's a match!\"", Ms(match.onChannelMs));
+  Row("call to speech on the mixer, every text", Ms(SpreadOf(onChannelMs)));
+  Row("call to speech on the mixer, \"It's a match!\"", Ms(match.onChannelMs));
   if (mixedMs.size() != texts.size()) {
     std::fprintf(stderr, "bench_speech: the mixer never took some speech\n");
     return EXIT_FAILURE;

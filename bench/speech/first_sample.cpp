@@ -1,6 +1,5 @@
 #include "first_sample.h"
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -11,39 +10,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::atomic<Clock::rep> firstMixed{0};
-
-// Runs on the mixer's thread for each buffer the speech channel contributes to.
-void StampFirstMix(int, void*, int, void*) {
-  Clock::rep none = 0;
-  firstMixed.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
-}
-
 double MsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Until the mixer has taken the utterance's first samples (or all of them) for the device.
+bool WaitUntilMixed(platform::qt::AudioMixer::VoiceId voice, Clock::time_point patience) {
+  platform::qt::AudioMixer& mixer = platform::qt::AudioDevice::Mixer();
+  while (Clock::now() < patience) {
+    const std::optional<std::size_t> position = mixer.Position(voice);
+    if (!position || *position > 0) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return false;
 }
 
 }  // namespace
 
 FirstSampleDelay MeasureFirstSampleDelay(const std::string& text, std::chrono::milliseconds phase) {
-  constexpr int channel = platform::qt::AudioDevice::kSpeechChannel;
   platform::qt::SpeechQueue queue;
-  // An effect stays on a channel until what plays there stops: the channel must be idle
-  // before the effect goes on, so that the queue has nothing to halt.
-  Mix_HaltChannel(channel);
-  firstMixed = 0;
-  Mix_RegisterEffect(channel, StampFirstMix, nullptr, nullptr);
-
   std::this_thread::sleep_for(phase);
   const Clock::time_point call = Clock::now();
   queue.Speak(text, true);
-  const Clock::time_point onChannel = Clock::now();
-  const Clock::time_point patience = onChannel + std::chrono::seconds(2);
-  while (firstMixed == 0 && Clock::now() < patience)
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  const Clock::time_point mixed{Clock::duration{firstMixed.load()}};
-
-  Mix_UnregisterEffect(channel, StampFirstMix);
-  Mix_HaltChannel(channel);
-  return {MsBetween(call, onChannel), firstMixed == 0 ? -1.0 : MsBetween(call, mixed)};
+  const Clock::time_point onMixer = Clock::now();
+  const platform::qt::AudioMixer::VoiceId voice = queue.Current();
+  const bool mixed = voice && WaitUntilMixed(voice, onMixer + std::chrono::seconds(2));
+  const Clock::time_point mixedAt = Clock::now();
+  return {MsBetween(call, onMixer), mixed ? MsBetween(call, mixedAt) : -1.0};
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/backend.h"
+#include "platform/qt/audio_device.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/speech_queue.h"
 #include "platform/qt/speech_synthesis.h"
@@ -73,8 +74,10 @@ TEST(QtSoundTest, StopHaltsAndPlayAgainStartsOver) {
   other.Play();
   EXPECT_TRUE(sound.IsPlaying());
   EXPECT_TRUE(other.IsPlaying());  // sounds mix, each on a channel of its own
+  const std::size_t voices = platform::qt::AudioDevice::Mixer().VoiceCount();
   sound.Play();
   EXPECT_TRUE(sound.IsPlaying());
+  EXPECT_EQ(platform::qt::AudioDevice::Mixer().VoiceCount(), voices);  // started over, not twice
   sound.Stop();
   EXPECT_FALSE(sound.IsPlaying());
   EXPECT_TRUE(other.IsPlaying());

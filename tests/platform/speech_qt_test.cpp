@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "cardfaces/sight_word_table.h"
-#include "platform/qt/audio_device.h"
-#include "platform/qt/speech_chunk.h"
+#include "platform/qt/pcm_clip.h"
 #include "platform/qt/speech_synthesis.h"
 
 namespace {
@@ -67,30 +66,22 @@ TEST(QtSpeechTest, EverySpokenTextStartsWithItsFirstSound) {
   }
 }
 
-// Half a second of a tone at the voice's rate.
-SpeechSamples HalfASecondOfTone() {
-  SpeechSamples speech;
-  speech.sampleRate = 16000;
-  for (int i = 0; i < speech.sampleRate / 2; ++i)
-    speech.samples.push_back(static_cast<std::int16_t>(8000 * std::sin(i * 0.1)));
-  return speech;
+// Half a second of a tone at the given rate.
+std::vector<std::int16_t> HalfASecondOfTone(int rate) {
+  std::vector<std::int16_t> tone;
+  for (int i = 0; i < rate / 2; ++i) tone.push_back(static_cast<std::int16_t>(8000 * std::sin(i * 0.1)));
+  return tone;
 }
 
 TEST(QtSpeechTest, SpeechLastsAsLongOnTheMixerAsTheVoiceSaidIt) {
-  ASSERT_TRUE(platform::qt::AudioDevice::Open());
-  const std::vector<platform::qt::AudioDevice::Format> devices = {
-      *platform::qt::AudioDevice::OutputFormat(),
-      {22050, AUDIO_S16SYS, 2},
-      {44100, AUDIO_S16SYS, 2},
-      {48000, AUDIO_F32SYS, 2},
-      {16000, AUDIO_S16SYS, 1},
-  };
-  for (const auto& device : devices) {
-    SCOPED_TRACE(device.frequency);
-    auto chunk = platform::qt::SpeechChunk::From(HalfASecondOfTone(), device);
-    ASSERT_NE(chunk, nullptr);
-    const double frameBytes = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
-    EXPECT_NEAR(chunk->Chunk()->alen / frameBytes / device.frequency, 0.5, 0.01);
+  for (int rate : {8000, 16000, 22050, 44100, 48000}) {
+    SCOPED_TRACE(rate);
+    const std::vector<std::int16_t> mixed = platform::qt::ToMixerRate(HalfASecondOfTone(rate), rate);
+    EXPECT_NEAR(static_cast<double>(mixed.size()) / platform::qt::kMixerRate, 0.5, 0.001);
+    const int peak = std::abs(*std::max_element(mixed.begin(), mixed.end(), [](auto a, auto b) {
+      return std::abs(static_cast<int>(a)) < std::abs(static_cast<int>(b));
+    }));
+    EXPECT_NEAR(peak, 8000, 400);
   }
 }
 

@@ -1,35 +1,19 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <optional>
+#include "platform/qt/audio_mixer.h"
 
 namespace platform::qt {
 
-// The process's one SDL_mixer device, opened when a sound or speech first needs it, so
-// that a run that plays nothing never pays for it. When the default driver finds no
-// device, the dummy driver stands in: nothing is heard, but every sound still lasts its
-// real length, so every wait for a sound ends.
+// The process's one mixer. Its output starts when a sound or speech is first played, so
+// that a run that plays nothing never pays for it.
 class AudioDevice {
  public:
-  struct Format {
-    int frequency;
-    Uint16 format;
-    int channels;
-  };
-  // The mixer channel kept for speech; sounds play on the others.
-  static constexpr int kSpeechChannel = 0;
-
-  // True when a device, real or dummy, is open.
-  static bool Open();
-  static std::optional<Format> OutputFormat();
-  // Plays the chunk once on a free channel, never the speech channel; the channel, or -1.
-  static int PlayOnFreeChannel(Mix_Chunk* chunk);
+  // To play on: starts the output if it is not running.
+  static AudioMixer& StartedMixer();
+  // To stop or ask about what plays: starts nothing.
+  static AudioMixer& Mixer();
+  // Stops the output; the next sound played starts it again.
   static void Close();
-
- private:
-  static bool TryOpen();
 };
 
 }  // namespace platform::qt

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QProcess>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <utility>
@@ -97,7 +97,8 @@ void QtBackend::ShowURL(const std::string& url) {
   // address (a platform without a desktop), hand it to the desktop's opener directly: as a
   // single argument, never through a shell.
   const QString address = QString::fromStdString(url);
-  if (!QDesktopServices::openUrl(QUrl(address))) QProcess::startDetached(QStringLiteral("xdg-open"), {address});
+  if (!QDesktopServices::openUrl(QUrl(address)))
+    QProcess::startDetached(QStringLiteral("xdg-open"), {address});
 }
 
 bool QtBackend::Gestalt(const std::string&, std::int32_t&) { return false; }

@@ -11,7 +11,7 @@ namespace platform::qt {
 
 class SpeechQueue;
 
-// The platform made real: Qt widgets, SDL_mixer sound and flite speech. Make it after
+// The platform made real: Qt widgets, ALSA sound and flite speech. Make it after
 // the QApplication, and choose it with platform::SetBackend.
 class QtBackend : public Backend {
  public:

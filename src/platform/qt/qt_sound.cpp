@@ -2,41 +2,35 @@
 
 #include "platform/qt/audio_device.h"
 #include "platform/qt/background_tasks.h"
+#include "platform/qt/wav_reader.h"
 
 namespace platform::qt {
 
-QtSound::~QtSound() {
-  if (chunk_) Mix_FreeChunk(chunk_);
-}
-
-Mix_Chunk* QtSound::Chunk() {
-  if (chunk_ || !AudioDevice::Open()) return chunk_;
-  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.constData(), static_cast<int>(wav_.size())), 1);
-  // The chunk's own volume, since the sound's volume belongs to the sound whatever channel it
-  // plays on, and it applies at once to a sound that is playing.
-  if (chunk_) Mix_VolumeChunk(chunk_, MixerVolume());
-  return chunk_;
-}
+QtSound::~QtSound() { Stop(); }
 
 void QtSound::Play() {
-  Mix_Chunk* chunk = Chunk();
-  if (!chunk) return;
+  if (!read_) {
+    clip_ = ReadWav(wav_);
+    read_ = true;
+  }
+  if (!clip_) return;
   Stop();
-  channel_ = AudioDevice::PlayOnFreeChannel(chunk);
+  voice_ = AudioDevice::StartedMixer().Play(clip_, Volume());
 }
 
 void QtSound::Stop() {
-  if (IsPlaying()) Mix_HaltChannel(channel_);
+  if (voice_) AudioDevice::Mixer().Stop(voice_);
 }
 
 bool QtSound::IsPlaying() const {
-  bool playing = chunk_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+  const bool playing = voice_ && AudioDevice::Mixer().IsPlaying(voice_);
   if (playing) BackgroundTasks::SoundStillPlaying();
   return playing;
 }
 
+// The volume belongs to the sound and applies at once to the sound that is playing.
 void QtSound::VolumeChanged() {
-  if (chunk_) Mix_VolumeChunk(chunk_, MixerVolume());
+  if (voice_) AudioDevice::Mixer().SetVolume(voice_, Volume());
 }
 
 }  // namespace platform::qt

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <QByteArray>
+#include <memory>
 
+#include "platform/qt/audio_mixer.h"
 #include "platform/sound.h"
 
 namespace platform::qt {
 
-// A sound from WAV bytes, played through SDL_mixer. It is decoded, and the audio device
-// opened, when it is first played. Playing it again while it plays starts it over.
+// A sound from WAV bytes, played on the process's mixer. It is read, and the output started,
+// when it is first played. Playing it again while it plays starts it over.
 class QtSound : public Sound {
  public:
   explicit QtSound(QByteArray wav) : wav_(std::move(wav)) {}
@@ -25,12 +25,11 @@ class QtSound : public Sound {
   void VolumeChanged() override;
 
  private:
-  Mix_Chunk* Chunk();
-  int MixerVolume() const { return Volume() * MIX_MAX_VOLUME / 100; }
-
   QByteArray wav_;
-  Mix_Chunk* chunk_ = nullptr;
-  int channel_ = -1;
+  std::shared_ptr<const PcmClip> clip_;
+  bool read_ = false;
+  // Voice ids are never reused, so an id that ended stays ended.
+  AudioMixer::VoiceId voice_ = 0;
 };
 
 }  // namespace platform::qt

@@ -1,12 +1,23 @@
 #include "platform/qt/speech_queue.h"
 
+#include "platform/qt/audio_device.h"
 #include "platform/qt/error_relay.h"
+#include "platform/qt/speech_synthesis.h"
 
 namespace platform::qt {
 
 namespace {
+
 constexpr int kPollMs = 10;
+constexpr int kFullVolume = 100;
+
+std::shared_ptr<const PcmClip> ClipOf(const SpeechSamples& speech) {
+  std::vector<std::int16_t> samples = ToMixerRate(speech.samples, speech.sampleRate);
+  if (samples.empty()) return nullptr;
+  return std::make_shared<const PcmClip>(std::move(samples));
 }
+
+}  // namespace
 
 SpeechQueue::SpeechQueue() {
   poll_.setInterval(kPollMs);
@@ -14,15 +25,14 @@ SpeechQueue::SpeechQueue() {
 }
 
 SpeechQueue::~SpeechQueue() {
-  if (Playing()) Mix_HaltChannel(AudioDevice::kSpeechChannel);
+  if (current_) AudioDevice::Mixer().Stop(current_);
 }
 
 void SpeechQueue::Speak(const std::string& text, bool interrupt) {
-  if (!AudioDevice::Open()) return;
   if (interrupt) {
     waiting_.clear();
-    if (Playing()) Mix_HaltChannel(AudioDevice::kSpeechChannel);
-    current_.reset();
+    if (current_) AudioDevice::Mixer().Stop(current_);
+    current_ = 0;
   }
   waiting_.push_back(text);
   if (!Playing()) StartNext();
@@ -31,19 +41,16 @@ void SpeechQueue::Speak(const std::string& text, bool interrupt) {
 
 bool SpeechQueue::Busy() const { return Playing() || !waiting_.empty(); }
 
-bool SpeechQueue::Playing() const {
-  return current_ && Mix_Playing(AudioDevice::kSpeechChannel) &&
-         Mix_GetChunk(AudioDevice::kSpeechChannel) == current_->Chunk();
-}
+bool SpeechQueue::Playing() const { return current_ && AudioDevice::Mixer().IsPlaying(current_); }
 
+// A text the voice cannot say is passed over, so the ones behind it still get their turn.
 void SpeechQueue::StartNext() {
-  current_.reset();
-  auto device = AudioDevice::OutputFormat();
-  while (device && !waiting_.empty()) {
-    auto next = SpeechChunk::From(SynthesiseSpeech(waiting_.front()), *device);
+  current_ = 0;
+  while (!waiting_.empty()) {
+    std::shared_ptr<const PcmClip> next = ClipOf(SynthesiseSpeech(waiting_.front()));
     waiting_.pop_front();
-    if (next && Mix_PlayChannel(AudioDevice::kSpeechChannel, next->Chunk(), 0) >= 0) {
-      current_ = std::move(next);
+    if (next) {
+      current_ = AudioDevice::StartedMixer().Play(std::move(next), kFullVolume);
       return;
     }
   }

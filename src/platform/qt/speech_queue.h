@@ -2,15 +2,14 @@
 
 #include <QTimer>
 #include <deque>
-#include <memory>
 #include <string>
 
-#include "platform/qt/speech_chunk.h"
+#include "platform/qt/audio_mixer.h"
 
 namespace platform::qt {
 
-// Speech on the mixer channel kept for it, one utterance after the other. The next one is
-// started from the event loop, never from the audio thread.
+// Speech on the process's mixer, one utterance after the other. The next one is started from
+// the event loop, never from the audio thread.
 class SpeechQueue {
  public:
   SpeechQueue();
@@ -23,6 +22,8 @@ class SpeechQueue {
   bool Busy() const;
   // Texts that wait behind the one being said.
   std::size_t Waiting() const { return waiting_.size(); }
+  // The utterance being said, for a measurement to follow it on the mixer; 0 when none.
+  AudioMixer::VoiceId Current() const { return current_; }
 
  private:
   bool Playing() const;
@@ -30,7 +31,7 @@ class SpeechQueue {
   void Poll();
 
   std::deque<std::string> waiting_;
-  std::unique_ptr<SpeechChunk> current_;
+  AudioMixer::VoiceId current_ = 0;
   QTimer poll_;
 };
 

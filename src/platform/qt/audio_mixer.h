@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/qt/pcm_clip.h"
+
+namespace platform::qt {
+
+// Sounds playing at once, each with its own volume, summed into one stream. The game's thread
+// starts, stops and asks; the output's thread takes the mixed samples. A voice ends, and is
+// forgotten, once its last sample has been mixed.
+class AudioMixer {
+ public:
+  using VoiceId = std::uint64_t;
+
+  // Volumes run from 0 (silent) to 100 (the samples as they are).
+  VoiceId Play(std::shared_ptr<const PcmClip> clip, int volume);
+  void Stop(VoiceId voice);
+  void StopAll();
+  bool IsPlaying(VoiceId voice) const;
+  void SetVolume(VoiceId voice, int volume);
+  // Voices playing now.
+  std::size_t VoiceCount() const;
+  // Samples of the voice mixed so far; nothing once it has ended or when it never played.
+  std::optional<std::size_t> Position(VoiceId voice) const;
+
+  // The next `count` samples of all voices together, clipped to 16 bits.
+  void Mix(std::int16_t* out, std::size_t count);
+
+ private:
+  struct Voice {
+    VoiceId id;
+    std::shared_ptr<const PcmClip> clip;
+    std::size_t position;
+    int volume;
+  };
+  Voice* Find(VoiceId voice);
+  const Voice* Find(VoiceId voice) const;
+
+  mutable std::mutex mutex_;
+  std::vector<Voice> voices_;
+  VoiceId lastId_ = 0;
+};
+
+}  // namespace platform::qt
