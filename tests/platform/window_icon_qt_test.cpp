@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCommonStyle>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleOption>
 
+#include "platform/qt/extension_icon_style.h"
 #include "platform/qt/window_icon.h"
 
 namespace {
@@ -31,6 +35,25 @@ TEST(WindowIconQtTest, ShowsAtEverySizeADesktopAsksFor) {
     ASSERT_FALSE(pixmap.isNull()) << side;
     EXPECT_EQ(pixmap.size(), QSize(side, side).boundedTo(QSize(128, 128))) << side;
     EXPECT_GT(DrawnShare(pixmap.toImage()), 0.3) << side;
+  }
+}
+
+QImage Argb(const QIcon& icon, QSize size) {
+  return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The arrow that a menu bar shows when its menus do not fit is Qt's own, in either direction.
+TEST(ExtensionIconStyleQtTest, GivesTheMenuBarExtensionTheArrowOfQtsOwnStyle) {
+  platform::qt::ExtensionIconStyle style(QStringLiteral("Fusion"));
+  QCommonStyle common;
+  for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon ours = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+    const QIcon qts = common.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+    ASSERT_FALSE(qts.availableSizes().isEmpty());
+    EXPECT_EQ(ours.availableSizes(), qts.availableSizes()) << direction;
+    for (QSize size : qts.availableSizes()) EXPECT_EQ(Argb(ours, size), Argb(qts, size)) << direction;
   }
 }
 
