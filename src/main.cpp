@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QIcon>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/quit_signals.h"
+#include "platform/qt/window_icon.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   // Wayland desktops tie the windows to the launcher by this name.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
   // The launcher's icon, on every window the game opens.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  QApplication::setWindowIcon(platform::qt::WindowIcon());
   // Sound starts on first use and plays on in silence when the machine has no sound device,
   // so every wait for a sound still ends.
   platform::qt::QtBackend backend;

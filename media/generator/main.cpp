@@ -14,6 +14,7 @@
 #include "contact_sheet.h"
 #include "letter_check.h"
 #include "picture_catalogue.h"
+#include "png_writer.h"
 #include "sound_catalogue.h"
 #include "wav_writer.h"
 
@@ -38,7 +39,7 @@ void WritePicture(const PictureEntry& entry, const QString& folder, int density)
   painter.end();
   const QImage stored = image.convertToFormat(entry.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
   const QString path = folder + "/" + PictureFileName(entry.number, density);
-  if (!stored.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
+  WritePng(stored, path);
 }
 
 void WriteAll(const QString& outDir) {

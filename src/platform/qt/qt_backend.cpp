@@ -15,6 +15,7 @@
 #include "platform/qt/control_peers.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/error_relay.h"
+#include "platform/qt/extension_icon_style.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/random_source.h"
@@ -33,6 +34,8 @@ QtBackend::QtBackend() {
   // The program ends through Quit only; between two windows there may be a moment with
   // none shown.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every window's menu bar asks the style for its extension arrow as it is made.
+  UseExtensionIconStyle();
   // Pictures are decoded while shown and freed after. A fixed threshold gives each large block
   // a mapping of its own, returned at once when freed; glibc would otherwise raise the threshold
   // at the first such free and keep the later blocks in a heap that seldom shrinks.

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QResource>
 
+#include "platform/qt/png_reader.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_sound.h"
 
@@ -16,26 +16,7 @@ QString EmbeddedPath(const char* folder, int number, const char* extension) {
   return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(folder)).arg(number).arg(QLatin1String(extension));
 }
 
-// Every embedded picture is a PNG. Saying so spares each read asking every image plugin of Qt
-// whether it knows the file.
-void ReadAsPng(QImageReader& reader) {
-  reader.setFormat("png");
-  reader.setAutoDetectImageFormat(false);
-}
-
-QImage ReadPng(const QString& path) {
-  QImageReader reader(path);
-  ReadAsPng(reader);
-  return reader.read();
-}
-
-QSize PngSize(const QString& path) {
-  QImageReader reader(path);
-  ReadAsPng(reader);
-  return reader.size();
-}
-
-// An embedded picture is read from its file each time a window comes to show it: from the file
+// Every embedded picture is a PNG, read from its file each time a window comes to show it: from the file
 // at twice the size on a denser screen (scaled down smoothly for densities between), from the
 // design-size file otherwise.
 QImage ReadEmbeddedPicture(int number, QSize size, qreal density) {
