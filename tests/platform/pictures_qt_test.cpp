@@ -2,7 +2,10 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -181,6 +184,52 @@ TEST(QtPictureTest, ACanvasHoldsThePixelsOfWhatItShowsAndNothingElse) {
   shownNext.picture->Pixels(1);
   EXPECT_EQ(shownNext.made, 2);  // let go when the canvas was hidden
   card->show();
+  window.card->Backdrop(nullptr);
+}
+
+// Counts from any thread: a picture's pixels may be made ahead on a thread of their own.
+struct PicturePreparedAhead {
+  std::atomic<int> made{0};
+  std::shared_ptr<QtPicture> picture = std::make_shared<QtPicture>(QSize(8, 8), [this](qreal density) {
+    ++made;
+    QImage image((QSizeF(8, 8) * density).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    image.setDevicePixelRatio(density);
+    return image;
+  });
+};
+
+TEST(QtPictureTest, PixelsPreparedAheadAreTheOnesShownUnlessTheDensityOrTheDrawingChanged) {
+  PicturePreparedAhead ahead;
+  ahead.picture->Prepare(2);
+  EXPECT_EQ(ahead.picture->Pixels(2)->size(), QSize(16, 16));
+  EXPECT_EQ(ahead.made, 1);
+
+  PicturePreparedAhead other;
+  other.picture->Prepare(1);
+  EXPECT_EQ(other.picture->Pixels(2)->size(), QSize(16, 16));
+  EXPECT_EQ(other.made, 2);
+
+  PicturePreparedAhead drawn;
+  drawn.picture->Prepare(1);
+  drawn.picture->DrawPicture(HalvesPicture(Qt::blue, Qt::blue), 0, 0);
+  EXPECT_EQ(drawn.picture->Pixels(1)->pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST(QtPictureTest, ACanvasMakesThePixelsOfItsBackdropAheadWhenShown) {
+  auto& window = CardWindow::Get();
+  window.card->Width(128);
+  QWidget* card = static_cast<platform::qt::WidgetPeer*>(window.card->Peer())->Widget();
+  PicturePreparedAhead ahead;
+  card->hide();
+  window.card->Backdrop(ahead.picture);
+  card->show();
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ahead.made == 0 && std::chrono::steady_clock::now() < patience)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(ahead.made, 1);  // made before any paint
+  card->grab();
+  EXPECT_EQ(ahead.made, 1);  // and painted from there
   window.card->Backdrop(nullptr);
 }
 

@@ -15,6 +15,10 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(rect(), *shown_);
 }
 
+void CanvasWidget::showEvent(QShowEvent*) {
+  if (auto* canvas = static_cast<Canvas*>(Control())) PreparePixels(canvas->Backdrop(), *this);
+}
+
 void CanvasWidget::hideEvent(QHideEvent*) { shown_.reset(); }
 
 }  // namespace platform::qt

@@ -54,12 +54,15 @@ void QtPicture::DrawPicture(const std::shared_ptr<Picture>& source, int x, int y
   // A copy, so that drawing into the source later does not change what was drawn from it.
   drawn_.push_back({std::make_shared<const QtPicture>(*picture), QPoint(x, y)});
   made_.reset();
+  preparing_ = {};
 }
 
 std::shared_ptr<const QImage> QtPicture::Pixels(qreal density) const {
   if (size_.isEmpty()) return nullptr;
   if (auto held = made_.lock(); held && madeDensity_ == density) return held;
-  QImage image = Make(density);
+  const bool prepared = preparing_.valid() && preparingDensity_ == density;
+  QImage image = prepared ? preparing_.get() : Make(density);
+  preparing_ = {};
   if (image.isNull()) return nullptr;
   auto made = std::make_shared<const QImage>(std::move(image));
   made_ = made;
@@ -67,17 +70,36 @@ std::shared_ptr<const QImage> QtPicture::Pixels(qreal density) const {
   return made;
 }
 
+void QtPicture::Prepare(qreal density) const {
+  if (size_.isEmpty() || !drawn_.empty() || preparing_.valid()) return;
+  if (auto held = made_.lock(); held && madeDensity_ == density) return;
+  // The thread works on copies: the picture may go before the pixels are made.
+  preparing_ =
+      std::async(std::launch::async, &QtPicture::MakeUndrawn, render_, whiteIsTransparent_, density).share();
+  preparingDensity_ = density;
+}
+
+QImage QtPicture::MakeUndrawn(const Render& render, bool whiteIsTransparent, qreal density) {
+  QImage image = render(density);
+  if (!image.isNull() && whiteIsTransparent) image = WhiteAsTransparent(image);
+  return image;
+}
+
 QImage QtPicture::Make(qreal density) const {
+  if (drawn_.empty()) return MakeUndrawn(render_, whiteIsTransparent_, density);
   QImage image = render_(density);
   if (image.isNull()) return image;
-  if (!drawn_.empty()) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Drawn& drawn : drawn_)
-      if (auto pixels = drawn.source->Pixels(density)) painter.drawImage(drawn.at, *pixels);
-  }
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const Drawn& drawn : drawn_)
+    if (auto pixels = drawn.source->Pixels(density)) painter.drawImage(drawn.at, *pixels);
+  painter.end();
   if (whiteIsTransparent_) image = WhiteAsTransparent(image);
   return image;
+}
+
+void PreparePixels(const std::shared_ptr<Picture>& picture, const QWidget& widget) {
+  if (auto* shown = dynamic_cast<const QtPicture*>(picture.get())) shown->Prepare(widget.devicePixelRatioF());
 }
 
 std::shared_ptr<const QImage> ShownPixels(const std::shared_ptr<Picture>& picture, const QWidget& widget) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QSize>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,10 @@ class QtPicture : public Picture {
   // density; no pixels for an empty picture. Whoever asks while someone still holds the pixels
   // gets those same pixels.
   std::shared_ptr<const QImage> Pixels(qreal density) const;
+  // For a widget about to show the picture: starts making its pixels at that density on a thread
+  // of their own, while the window is being mapped, and Pixels() then takes them from there. Only
+  // a picture that nothing was drawn into, which nothing can change meanwhile.
+  void Prepare(qreal density) const;
 
  private:
   struct Drawn {
@@ -47,6 +52,8 @@ class QtPicture : public Picture {
     QPoint at;
   };
   QImage Make(qreal density) const;
+  // What the picture's pixels were when nothing had been drawn into it.
+  static QImage MakeUndrawn(const Render& render, bool whiteIsTransparent, qreal density);
 
   QSize size_;
   Render render_;
@@ -54,10 +61,15 @@ class QtPicture : public Picture {
   std::vector<Drawn> drawn_;
   mutable std::weak_ptr<const QImage> made_;
   mutable qreal madeDensity_ = 0;
+  mutable std::shared_future<QImage> preparing_;
+  mutable qreal preparingDensity_ = 0;
 };
 
 // An image scaled smoothly to a picture's size at a density, its device-pixel ratio set to it.
 QImage AtDensity(QImage image, QSize size, qreal density);
+
+// Starts making the pixels of a picture that a widget is about to show.
+void PreparePixels(const std::shared_ptr<Picture>& picture, const QWidget& widget);
 
 // The pixels a widget shows of a picture: at the widget's density, none for no picture.
 std::shared_ptr<const QImage> ShownPixels(const std::shared_ptr<Picture>& picture, const QWidget& widget);

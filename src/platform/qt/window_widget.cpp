@@ -24,6 +24,10 @@ void ContentWidget::paintEvent(QPaintEvent*) {
   if (backdrop_) painter.drawImage(0, 0, *backdrop_);
 }
 
+void ContentWidget::showEvent(QShowEvent*) {
+  if (window_) PreparePixels(window_->Backdrop(), *this);
+}
+
 void ContentWidget::hideEvent(QHideEvent*) { backdrop_.reset(); }
 
 WindowWidget::WindowWidget(Window& window)
