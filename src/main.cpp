@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/qt/font_database_warm_up.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/quit_signals.h"
 #include "platform/qt/window_icon.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("QV Vader Azava Zezu"));
   // Wayland desktops tie the windows to the launcher by this name.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+  platform::qt::FontDatabaseWarmUp fonts;
   // The launcher's icon, on every window the game opens.
   QApplication::setWindowIcon(platform::qt::WindowIcon());
   // Sound starts on first use and plays on in silence when the machine has no sound device,
