@@ -8,9 +8,10 @@ namespace platform::qt {
 
 namespace {
 
+// Never destroyed: a sound held until the program's very end may still stop itself on it.
 AudioMixer& TheMixer() {
-  static AudioMixer mixer;
-  return mixer;
+  static auto* mixer = new AudioMixer;
+  return *mixer;
 }
 
 std::unique_ptr<AudioOutput>& TheOutput() {
