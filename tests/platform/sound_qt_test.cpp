@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/qt/audio_device.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/speech_queue.h"
 #include "platform/qt/speech_synthesis.h"
 #include "platform/system.h"
+#include "platform/wav_bytes.h"
 
 namespace {
 
@@ -25,29 +27,14 @@ bool PumpUntil(Condition condition, std::chrono::seconds patience = std::chrono:
   return condition();
 }
 
-void Append(QByteArray& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A mono 16-bit tone of the given length, as a WAV file.
 QByteArray ToneWav(int milliseconds) {
   constexpr int kRate = 22050;
-  const int samples = kRate * milliseconds / 1000;
-  QByteArray wav("RIFF");
-  Append(wav, 36 + samples * 2, 4);
-  wav.append("WAVEfmt ");
-  Append(wav, 16, 4);
-  Append(wav, 1, 2);  // PCM
-  Append(wav, 1, 2);  // mono
-  Append(wav, kRate, 4);
-  Append(wav, kRate * 2, 4);
-  Append(wav, 2, 2);
-  Append(wav, 16, 2);
-  wav.append("data");
-  Append(wav, samples * 2, 4);
-  for (int i = 0; i < samples; ++i)
-    Append(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))), 2);
-  return wav;
+  std::vector<std::int16_t> tone(kRate * milliseconds / 1000);
+  for (std::size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.06));
+  return wav_bytes::Riff(wav_bytes::Chunk("fmt ", wav_bytes::Format(1, 1, kRate, 16)) +
+                         wav_bytes::Chunk("data", wav_bytes::Sixteen(tone)));
 }
 
 double SecondsSince(Clock::time_point start) {

@@ -5,46 +5,16 @@
 #include <vector>
 
 #include "platform/qt/wav_reader.h"
+#include "platform/wav_bytes.h"
 
 namespace {
 
 using platform::qt::ReadWav;
 using Samples = std::vector<std::int16_t>;
-
-void Append(QByteArray& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-QByteArray Chunk(const char* id, const QByteArray& body) {
-  QByteArray chunk(id, 4);
-  Append(chunk, static_cast<std::uint32_t>(body.size()), 4);
-  chunk += body;
-  if (body.size() % 2) chunk.append('\0');
-  return chunk;
-}
-
-QByteArray Format(int encoding, int channels, int rate, int bits) {
-  QByteArray format;
-  Append(format, encoding, 2);
-  Append(format, channels, 2);
-  Append(format, rate, 4);
-  Append(format, rate * channels * bits / 8, 4);
-  Append(format, channels * bits / 8, 2);
-  Append(format, bits, 2);
-  return format;
-}
-
-QByteArray Riff(const QByteArray& chunks) {
-  QByteArray wav("RIFF");
-  Append(wav, 4 + chunks.size(), 4);
-  return wav + "WAVE" + chunks;
-}
-
-QByteArray Sixteen(const Samples& samples) {
-  QByteArray bytes;
-  for (std::int16_t s : samples) Append(bytes, static_cast<std::uint16_t>(s), 2);
-  return bytes;
-}
+using wav_bytes::Chunk;
+using wav_bytes::Format;
+using wav_bytes::Riff;
+using wav_bytes::Sixteen;
 
 Samples Read(const QByteArray& wav) {
   auto clip = ReadWav(wav);
