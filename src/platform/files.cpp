@@ -78,6 +78,13 @@ bool FolderItem::Directory() const {
   return fs::is_directory(path_, ec);
 }
 
+std::optional<fs::file_time_type> FolderItem::ModificationTime() const {
+  std::error_code ec;
+  const fs::file_time_type time = fs::last_write_time(path_, ec);
+  if (ec) return std::nullopt;
+  return time;
+}
+
 std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name) const {
   if (!IsPlainName(name) || !Directory()) return nullptr;
   return std::make_shared<FolderItem>(path_ / name);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,8 @@ class FolderItem {
   const std::filesystem::path& Path() const { return path_; }
   bool Exists() const;
   bool Directory() const;
+  // When the item was last written; nothing when it does not exist.
+  std::optional<std::filesystem::file_time_type> ModificationTime() const;
   // The item of that name in this folder; nullptr when no such item can be formed (this
   // item is no folder, or the name is no plain file name).
   std::shared_ptr<FolderItem> Child(const std::string& name) const;

@@ -12,6 +12,20 @@ std::shared_ptr<platform::FolderItem> ItemIn(const std::shared_ptr<platform::Fol
   return folder ? folder->Child(kPreferencesFileName) : nullptr;
 }
 
+bool IsReadable(const std::shared_ptr<platform::FolderItem>& item) {
+  return item && item->Exists() && item->OpenAsTextFile() != nullptr;
+}
+
+// The file the game wrote last is the one read. The writer falls back to the application-support
+// folder when the preferences folder will not take the file, and a file written there earlier
+// may still lie in the preferences folder: reading that one would lose the change.
+std::shared_ptr<platform::FolderItem> LastWritten(std::shared_ptr<platform::FolderItem> preferred,
+                                                  std::shared_ptr<platform::FolderItem> fallback) {
+  if (!IsReadable(fallback)) return preferred;
+  if (!IsReadable(preferred)) return fallback;
+  return fallback->ModificationTime() > preferred->ModificationTime() ? fallback : preferred;
+}
+
 void BothSwitchesOn() {
   mGlobals.bSoundOn = true;
   mGlobals.bBackgroundSoundOn = true;
@@ -19,13 +33,11 @@ void BothSwitchesOn() {
 
 }  // namespace
 
-// The application-support folder is asked only when the preferences folder can form no
-// item at all; a preferences folder that merely lacks the file means "no file".
 // Anything that cannot be opened as a text file (a folder, a device) counts as no file;
 // the stream reads a bounded prefix only, so a huge or binary file cannot stall the start.
 void App::mReadPreferences() {
-  auto item = ItemIn(platform::PreferencesFolder());
-  if (!item) item = ItemIn(platform::ApplicationSupportFolder());
+  auto item =
+      LastWritten(ItemIn(platform::PreferencesFolder()), ItemIn(platform::ApplicationSupportFolder()));
   if (!item) {
     BothSwitchesOn();
     return;

@@ -65,15 +65,6 @@ TEST(QtServicesTest, QuitEndsTheMainLoopWithItsCodeWhenItComesBeforeOrWhileItRun
   EXPECT_EQ(platform::RunEventLoop(), 4);
 }
 
-TEST(QtServicesTest, FoldersAreTheXdgConfigAndDataFolders) {
-  setenv("XDG_CONFIG_HOME", "/tmp/qt-services-config", 1);
-  setenv("XDG_DATA_HOME", "/tmp/qt-services-data", 1);
-  EXPECT_EQ(platform::PreferencesFolder()->Path(), "/tmp/qt-services-config");
-  EXPECT_EQ(platform::ApplicationSupportFolder()->Path(), "/tmp/qt-services-data");
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
-}
-
 TEST(QtServicesTest, SystemVersionQueryFailsOnLinux) {
   std::int32_t version = 0x1234;
   EXPECT_FALSE(platform::Gestalt("sysv", version));

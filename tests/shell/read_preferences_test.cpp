@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -102,12 +103,46 @@ TEST_F(PreferencesFolderTest, APreferencesFolderThatIsNoFolderGivesNoItemSoAppli
   EXPECT_FALSE(mGlobals.bSoundOn);
 }
 
-TEST_F(PreferencesFolderTest, APreferencesFolderWithoutTheFileMeansNoFileWhateverApplicationSupportHolds) {
-  OffInApplicationSupport();
+// With a file in each folder, the one written last decides: a preferences folder that turned
+// read-only sends the next save to the application-support folder, and that save must hold.
+struct TwoFilesCase {
+  const char* name;
+  int configAgeSeconds;  // how long ago each file was written; -1 for no file
+  int dataAgeSeconds;
+  bool dataRead;
+};
+
+const TwoFilesCase kTwoFiles[] = {
+    {"OnlyInApplicationSupport", -1, 10, true},
+    {"ApplicationSupportWrittenLater", 60, 10, true},
+    {"PreferencesFolderWrittenLater", 10, 60, false},
+    {"WrittenAtTheSameTime", 10, 10, false},
+};
+
+void PrintTo(const TwoFilesCase& c, std::ostream* out) { *out << c.name; }
+
+class LastWrittenFileTest : public SimFixture, public ::testing::WithParamInterface<TwoFilesCase> {
+ protected:
+  void WriteAged(const fs::path& file, const std::string& text, int ageSeconds) {
+    if (ageSeconds < 0) return;
+    WriteFile(file, text);
+    fs::last_write_time(file, now_ - std::chrono::seconds(ageSeconds));
+  }
+
+ private:
+  const fs::file_time_type now_ = fs::file_time_type::clock::now();
+};
+
+TEST_P(LastWrittenFileTest, TheFileWrittenLastIsRead) {
+  WriteAged(configDir / kFileName, "backgroundmusic:on\nsound:off\n", GetParam().configAgeSeconds);
+  WriteAged(dataDir / kFileName, "backgroundmusic:off\nsound:on\n", GetParam().dataAgeSeconds);
   ReadAtStartUp();
-  EXPECT_TRUE(mGlobals.bBackgroundSoundOn);
-  EXPECT_TRUE(mGlobals.bSoundOn);
+  EXPECT_EQ(mGlobals.bBackgroundSoundOn, !GetParam().dataRead);
+  EXPECT_EQ(mGlobals.bSoundOn, GetParam().dataRead);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, LastWrittenFileTest, ::testing::ValuesIn(kTwoFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesFolderTest, NeitherFolderGivenTurnsBothSwitchesOn) {
   sim.Folders("", "");

@@ -112,17 +112,18 @@ TEST_F(PreferencesFileTest, AReadOnlyPreferencesFolderSendsTheFileToApplicationS
   sim.Folders("/proc", dataDir.string());
   SaveWithSoundsOff();
   EXPECT_EQ(ReadAll(dataDir / kFileName), "backgroundmusic:on\nsound:off\n");
+  NextRun();
+  EXPECT_FALSE(mGlobals.bSoundOn);
 }
 
-TEST_F(PreferencesFileTest,
-       AFileThatCannotBeCreatedGoesToApplicationSupportButTheNextRunLooksInPreferencesOnly) {
-  fs::create_directory(configDir /
-                       kFileName);  // the preferences folder gives an item, but no file can be made
+TEST_F(PreferencesFileTest, AFileThatCannotBeCreatedGoesToApplicationSupportAndTheNextRunReadsIt) {
+  // The preferences folder gives an item, but no file can be made there.
+  fs::create_directory(configDir / kFileName);
   SaveWithSoundsOff();
   EXPECT_EQ(ReadAll(dataDir / kFileName), "backgroundmusic:on\nsound:off\n");
   NextRun();
   EXPECT_TRUE(mGlobals.bBackgroundSoundOn);
-  EXPECT_TRUE(mGlobals.bSoundOn);
+  EXPECT_FALSE(mGlobals.bSoundOn);
 }
 
 TEST_F(PreferencesFileTest, WhenNeitherFolderTakesTheFileTheSwitchesStillHoldForTheRun) {

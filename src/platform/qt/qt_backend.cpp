@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 #include <utility>
 
@@ -20,6 +19,7 @@
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/random_source.h"
 #include "platform/qt/speech_queue.h"
+#include "platform/qt/user_folders.h"
 #include "platform/qt/window_peer.h"
 
 namespace platform::qt {
@@ -114,11 +114,11 @@ void QtBackend::Speak(const std::string& text, bool interrupt) {
 bool QtBackend::Speaking() const { return speech_ && speech_->Busy(); }
 
 std::string QtBackend::PreferencesFolderPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+  return UserFolder(QStandardPaths::GenericConfigLocation, "XDG_CONFIG_HOME");
 }
 
 std::string QtBackend::ApplicationSupportFolderPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+  return UserFolder(QStandardPaths::GenericDataLocation, "XDG_DATA_HOME");
 }
 
 void QtBackend::MenusChanged() { menus_.Update(); }
