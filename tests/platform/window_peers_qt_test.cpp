@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "platform/text_field.h"
 #include "platform/timer.h"
+#include "support/control_bounds.h"
 
 namespace {
 
@@ -93,13 +94,6 @@ class ControlsWindow : public platform::Window {
   }
 
   void Event_Close() override { closeEvents++; }
-
-  static void SetBounds(platform::Control& control, int left, int top, int width, int height) {
-    control.Left(left);
-    control.Top(top);
-    control.Width(width);
-    control.Height(height);
-  }
 
   platform::Canvas* card = nullptr;
   platform::StaticText* label = nullptr;
