@@ -117,7 +117,7 @@ TEST_F(GameWindowQtTest, ACardTurnPaintsEveryStepOverAboutHalfASecond) {
   int c = 0;
   while (!game.cvCardAt(c).Visible()) ++c;
   QWidget* card = WidgetOf(game.cvCardAt(c));
-  EXPECT_EQ(card->cursor().shape(), Qt::PointingHandCursor);  // the game's cards take a finger
+  EXPECT_TRUE(card->cursor().shape() == Qt::PointingHandCursor) << "the game's cards show a finger";
   QCoreApplication::processEvents();
 
   PaintRecorder recorder(*card);

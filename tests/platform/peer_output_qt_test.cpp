@@ -40,7 +40,7 @@ class PeersWindow : public platform::Window {
     Title("Peers");
     Width(300);
     Height(200);
-    // Darker than any text below but black, so that each text shows against it.
+    // Darker than every text below, so that each shows against it.
     HasBackColor(true);
     BackColor(platform::RGB(40, 60, 40));
   }
@@ -157,6 +157,17 @@ void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.name; }
 
 class CursorQtTest : public ::testing::TestWithParam<CursorCase> {};
 
+std::string ShapeName(Qt::CursorShape shape) {
+  switch (shape) {
+    case Qt::ArrowCursor:
+      return "arrow";
+    case Qt::PointingHandCursor:
+      return "finger";
+    default:
+      return "shape " + std::to_string(shape);
+  }
+}
+
 TEST_P(CursorQtTest, TheCursorOverTheControlHasItsShape) {
   const CursorCase c = GetParam();
   PeersWindow& window = PeersWindow::Get();
@@ -166,7 +177,7 @@ TEST_P(CursorQtTest, TheCursorOverTheControlHasItsShape) {
   QWidget* under = c.over == Over::Picture ? WidgetOf(*window.picture)
                    : c.over == Over::Text  ? WidgetOf(*window.text)
                                            : ContentOf(window);
-  EXPECT_EQ(under->cursor().shape(), c.shown);
+  EXPECT_EQ(ShapeName(under->cursor().shape()), ShapeName(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
