@@ -58,7 +58,9 @@ TEST_P(BeginAgainTest, IsDisabledWhileAWindowOtherThanTheGameIsInFront) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(BeginAgainEnabled());
   }
-  if (c.command) ASSERT_TRUE(sim.Choose(c.command));
+  if (c.command) {
+    ASSERT_TRUE(sim.Choose(c.command));
+  }
   ASSERT_NE(platform::windows::Current(c.window), nullptr);
   ASSERT_EQ(platform::windows::Front(), platform::windows::Current(c.window));
 
