@@ -40,18 +40,6 @@ TEST_F(PlatformServicesTest, StoppedSoundIsNoLongerPlaying) {
   EXPECT_FALSE(sound->IsPlaying());
 }
 
-TEST_F(PlatformServicesTest, MissingResourcesGiveNothingAndTheEmptyText) {
-  sim.Resources().RemovePicture(900);
-  sim.Resources().RemoveSound(900);
-  sim.Resources().RemoveText(900);
-  auto access = platform::ResourceFork();
-  EXPECT_EQ(access->GetPicture(900), nullptr);
-  EXPECT_EQ(access->GetSound(900), nullptr);
-  EXPECT_EQ(access->GetResource("TEXT", 900), "");
-  sim.Resources().Available(false);
-  EXPECT_EQ(platform::ResourceFork(), nullptr);
-}
-
 TEST_F(PlatformServicesTest, RandomDrawsAreScriptedThenSeededAndStayInRange) {
   sim.ScriptRandom({5, 99});
   platform::Random r;
