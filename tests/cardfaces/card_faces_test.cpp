@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "assets/assets.h"
@@ -35,6 +36,8 @@ const Routine kRoutines[] = {
     {"Face1Hard", &FaceProbe::mShowCardFace1Hard, true, false, false, false},
     {"Face2Hard", &FaceProbe::mShowCardFace2Hard, false, true, true, true},
 };
+
+void PrintTo(const Routine& r, std::ostream* out) { *out << r.name; }
 
 class CardFacesTest : public GameFixture, public ::testing::WithParamInterface<Routine> {
  protected:

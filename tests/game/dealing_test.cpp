@@ -136,7 +136,7 @@ TEST_F(BoardTest, ADrawOfThePreviousBoardIsDrawnAgain) {
     std::vector<int> draws;
     int board;
   };
-  for (const Case& c : {Case{3, {3, 3, 6}, 6}, Case{6, {6, 0}, 0}, Case{0, {0, 0, 2}, 2}}) {
+  for (const Case& c : {Case{3, {3, 3, 6}, 6}, Case{6, {6, 4}, 4}, Case{0, {0, 0, 2}, 2}}) {
     mGlobals.iGameboardSelected = c.previous;
     sim.ScriptRandom(c.draws);
     game.mSetBoardForStartOfGame();

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "game/wMain.h"
 #include "platform/qt/widget_peer.h"
@@ -46,6 +49,37 @@ wSplash* OpenTitleWindow() { return static_cast<wSplash*>(platform::windows::Cur
 
 class GameWindowQtTest : public ShellQtFixture {};
 
+// Each paint of a widget as it reached the screen: the widget's width then, and when.
+class PaintRecorder : public QObject {
+ public:
+  struct Paint {
+    int width;
+    qint64 at;  // milliseconds
+  };
+  explicit PaintRecorder(QWidget& widget) : widget_(widget) {
+    clock_.start();
+    widget.installEventFilter(this);
+  }
+  ~PaintRecorder() override { widget_.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) paints.push_back({widget_.width(), clock_.elapsed()});
+    return false;
+  }
+  std::vector<Paint> paints;
+
+ private:
+  QWidget& widget_;
+  QElapsedTimer clock_;
+};
+
+// The widths painted, each once however many times it was painted in a row.
+std::vector<int> StepsOf(const std::vector<PaintRecorder::Paint>& paints) {
+  std::vector<int> steps;
+  for (const auto& paint : paints)
+    if (steps.empty() || steps.back() != paint.width) steps.push_back(paint.width);
+  return steps;
+}
+
 TEST_F(GameWindowQtTest, AFixedCentredWindowWithAMinimizeBoxOnlyThatRefusesTheCloseRequest) {
   mGlobals.bBackgroundSoundOn = false;
   wMain& game = wMain::Get();
@@ -73,6 +107,38 @@ TEST_F(GameWindowQtTest, AFixedCentredWindowWithAMinimizeBoxOnlyThatRefusesTheCl
   EXPECT_TRUE(mGlobals.bMainIsOpen);
 }
 
+// A turn is an animation the child watches: every step painted, the card narrowing to its
+// centre then widening again, over about half a second on any machine, never in a flash.
+TEST_F(GameWindowQtTest, ACardTurnPaintsEveryStepOverAboutHalfASecond) {
+  mGlobals.bBackgroundSoundOn = false;
+  mGlobals.bTileAnimation = true;
+  mGlobals.sSkill = "easy";
+  wMain& game = wMain::Get();
+  int c = 0;
+  while (!game.cvCardAt(c).Visible()) ++c;
+  QWidget* card = WidgetOf(game.cvCardAt(c));
+  EXPECT_TRUE(card->cursor().shape() == Qt::PointingHandCursor) << "the game's cards show a finger";
+  QCoreApplication::processEvents();
+
+  PaintRecorder recorder(*card);
+  ClickWidget(game.cvCardAt(c));
+  ASSERT_TRUE(WaitFor([&] { return game.bFirstCardClicked && card->width() == 128; }, 5000));
+  QCoreApplication::processEvents();
+
+  const std::vector<int> steps = StepsOf(recorder.paints);
+  ASSERT_FALSE(steps.empty()) << "the turn painted nothing";
+  const auto narrowest = std::min_element(steps.begin(), steps.end());
+  EXPECT_LE(*narrowest, 4);
+  EXPECT_TRUE(std::is_sorted(steps.begin(), narrowest + 1, std::greater<int>())) << "narrowing";
+  EXPECT_TRUE(std::is_sorted(narrowest, steps.end())) << "widening";
+  EXPECT_EQ(steps.back(), 128);
+  // The card loses and regains two pixels a step: 63 widths narrowing and 64 widening.
+  EXPECT_GE(steps.size(), 120u);
+  const double seconds = (recorder.paints.back().at - recorder.paints.front().at) / 1000.0;
+  EXPECT_GE(seconds, 0.3) << "the turn took " << seconds << " s";
+  EXPECT_LE(seconds, 3.0) << "the turn took " << seconds << " s";
+}
+
 TEST_F(GameWindowQtTest, AWholeEasyGameClickedFromTheTitleWindow) {
   wSplash* title = OpenTitleWindow();
   ASSERT_NE(title, nullptr);
@@ -86,10 +152,7 @@ TEST_F(GameWindowQtTest, AWholeEasyGameClickedFromTheTitleWindow) {
     if (!game.cvCardAt(c).Visible()) continue;
     int partner = c + 1;
     while (game.sCardFace[partner] != game.sCardFace[c]) ++partner;
-    QElapsedTimer turn;
-    turn.start();
     ClickWidget(game.cvCardAt(c));
-    if (c == 0) RecordProperty("first_card_turn_ms", static_cast<int>(turn.elapsed()));
     ClickWidget(game.cvCardAt(partner));
     ASSERT_TRUE(WaitFor([&] { return !WidgetOf(game.cvCardAt(c))->isVisible(); }, 5000)) << "card " << c;
   }

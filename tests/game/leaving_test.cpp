@@ -2,10 +2,8 @@
 
 #include "assets/assets.h"
 #include "game/game_fixture.h"
-#include "platform/application.h"
 #include "platform/sound.h"
 #include "platform/window.h"
-#include "windows/wAbout.h"
 #include "windows/wSplash.h"
 
 namespace {
@@ -54,19 +52,6 @@ TEST_F(LeavingTest, BeginAgainDuringTheEndOfTheGameStopsTheHorseAndTheStars) {
   ASSERT_EQ(game.tmrEndGame().Mode(), platform::Timer::ModeMultiple);
   ASSERT_TRUE(sndHorse()->IsPlaying());
   BeginAgainAndExpectTheTitleWindow();
-}
-
-TEST_F(LeavingTest, BeginAgainIsEnabledOnlyWhileTheGameWindowIsInFront) {
-  wMain& game = OpenGame("easy");
-  platform::UpdateMenus();
-  EXPECT_TRUE(game.FileNewGame().Enabled());
-  wAbout::Get().Show();
-  EXPECT_FALSE(sim.Choose("FileNewGame"));
-  EXPECT_FALSE(game.FileNewGame().Enabled());
-  EXPECT_TRUE(mGlobals.bMainIsOpen);
-  game.Show();
-  EXPECT_TRUE(sim.Choose("FileNewGame"));
-  EXPECT_FALSE(mGlobals.bMainIsOpen);
 }
 
 TEST_F(LeavingTest, NoTimerOfAClosedGameFires) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/game_fixture.h"
 #include "platform/cursor.h"
 #include "platform/timer.h"
@@ -13,6 +15,8 @@ struct Layout {
   int tmrTimeMode;
   const char* title;
 };
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.skill << " scoreboard"; }
 
 class ScoreboardLayoutTest : public GameFixture, public ::testing::WithParamInterface<Layout> {};
 

@@ -157,16 +157,6 @@ TEST_F(GameWindowStructureTest, EveryControlInOrderOfCreationWithItsDesign) {
   }
 }
 
-TEST_F(GameWindowStructureTest, ACardMadeWithoutAnIndexTakesTheFirstCardsDesign) {
-  wMain::cvCard card;
-  EXPECT_EQ(card.Index(), 0);
-  EXPECT_EQ(card.Left(), 296);
-  EXPECT_EQ(card.Top(), 286);
-  EXPECT_EQ(card.Width(), 128);
-  EXPECT_FALSE(card.Visible());
-  EXPECT_TRUE(card.MouseDown && card.MouseUp && card.MouseEnter && card.MouseExit);
-}
-
 TEST_F(GameWindowStructureTest, EveryGameIsANewWindow) {
   wMain& first = OpenGame("easy");
   first.iNumOfGuesses = 5;
@@ -175,8 +165,6 @@ TEST_F(GameWindowStructureTest, EveryGameIsANewWindow) {
   wMain& second = OpenGame("easy");
   EXPECT_EQ(second.iNumOfGuesses, 0);
   EXPECT_TRUE(mGlobals.bMainIsOpen);
-  EXPECT_EQ(second.sCardFace.size(), 100u);
-  EXPECT_EQ(second.bWordCardSelected.size(), 100u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "assets/assets.h"
@@ -18,8 +19,20 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
+// The picture by what the child sees on it, for failure messages.
+std::string PictureName(const platform::Picture* picture) {
+  if (!picture) return "no picture";
+  if (picture == pListen().get()) return "listen";
+  if (picture == pTileBackEasy().get()) return "Easy back";
+  if (picture == pTileBackHard().get()) return "Hard back";
+  for (const SightWord& word : SightWordTable)
+    if (picture == word.wordPicture().get()) return "word \"" + std::string(word.spokenText) + "\"";
+  return "another picture";
+}
+
 void PrintTo(const Frame& f, std::ostream* out) {
-  *out << "{" << f.left << "," << f.top << " " << f.width << "x" << f.height << " " << f.picture << "}";
+  *out << "{" << f.left << "," << f.top << " " << f.width << "x" << f.height << " " << PictureName(f.picture)
+       << "}";
 }
 
 Frame FrameOf(const platform::Canvas& card) {
@@ -127,22 +140,28 @@ TEST_F(TurningTest, NoCardTurnsAfterTheGame) {
   EXPECT_EQ(game.iNumOfGuesses, 16);
 }
 
-TEST_F(TurningTest, TheChimeSoundsOnlyForTheHardFirstCardWithSoundEffectsOn) {
+// The sound-effects switch governs the chime only: the Hard first card is read, never heard,
+// and the Easy one always heard.
+TEST_F(TurningTest, TheChimeSoundsOnlyForTheHardFirstCardWithSoundEffectsOnAndItsWordIsNeverSaid) {
   struct Case {
     const char* skill;
     bool soundOn;
     int chimes;
+    std::size_t firstCardSaid;
   };
-  for (Case c :
-       {Case{"hard", true, 1}, Case{"hard", false, 0}, Case{"easy", true, 0}, Case{"easy", false, 0}}) {
+  for (Case c : {Case{"hard", true, 1, 0}, Case{"hard", false, 0, 0}, Case{"easy", true, 0, 1},
+                 Case{"easy", false, 0, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.skill << ", sound effects " << (c.soundOn ? "on" : "off"));
     mGlobals.bSoundOn = c.soundOn;
     wMain& game = OpenGame(c.skill);
     auto pair = Mismatch(game);
     int before = CountPlays(sound::kChime);
+    std::size_t said = sim.SpokenTexts().size();
     std::int64_t clicked = sim.Now();
     ClickCard(game, pair.first);
+    EXPECT_EQ(sim.SpokenTexts().size() - said, c.firstCardSaid);
     ClickCard(game, pair.second);
-    EXPECT_EQ(CountPlays(sound::kChime) - before, c.chimes) << c.skill << c.soundOn;
+    EXPECT_EQ(CountPlays(sound::kChime) - before, c.chimes);
     if (c.chimes) {
       EXPECT_EQ(sim.SoundsPlayed().back().volume, 75);
       EXPECT_EQ(sim.SoundsPlayed().back().at, clicked);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "game/game_fixture.h"
@@ -17,6 +18,8 @@ struct WholeGame {
   int wordsSpoken;  // Easy says both cards of a try, Hard only the second
   const char* title;
 };
+
+void PrintTo(const WholeGame& game, std::ostream* out) { *out << "a whole " << game.skill << " game"; }
 
 // A child's whole game from the title window and back, played by a test that knows the
 // deal: every try a match, so the score is the most the skill pays.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -123,6 +124,10 @@ TEST_F(QtMenusTest, QuitShortcutClosesAWindowWithoutCloseBox) {
   QTest::keyClick(widget, Qt::Key_Q, Qt::ControlModifier);
   for (int i = 0; i < 100 && !platform::windows::Open().empty(); ++i) platform::DoBackgroundTasks();
   EXPECT_TRUE(platform::windows::Open().empty());
+  // A quit before the main loop runs ends the loop as it starts, and is then spent.
+  QObject guard;  // so that a quit that was lost fails the test instead of hanging it
+  QTimer::singleShot(10000, &guard, [] { QCoreApplication::exit(2); });
+  EXPECT_EQ(platform::RunEventLoop(), 0);
 }
 
 // The window brought to the front on the desktop, not the one shown last, answers the

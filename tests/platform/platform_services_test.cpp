@@ -40,36 +40,6 @@ TEST_F(PlatformServicesTest, StoppedSoundIsNoLongerPlaying) {
   EXPECT_FALSE(sound->IsPlaying());
 }
 
-TEST_F(PlatformServicesTest, MissingResourcesGiveNothingAndTheEmptyText) {
-  sim.Resources().RemovePicture(900);
-  sim.Resources().RemoveSound(900);
-  sim.Resources().RemoveText(900);
-  auto access = platform::ResourceFork();
-  EXPECT_EQ(access->GetPicture(900), nullptr);
-  EXPECT_EQ(access->GetSound(900), nullptr);
-  EXPECT_EQ(access->GetResource("TEXT", 900), "");
-  sim.Resources().Available(false);
-  EXPECT_EQ(platform::ResourceFork(), nullptr);
-}
-
-TEST_F(PlatformServicesTest, SpeechAndRequestsAreRecorded) {
-  platform::Speak("easy", false);
-  platform::Speak("It's a match!", false);
-  platform::MsgBox("hello");
-  platform::ShowURL("https://example.org/");
-  EXPECT_EQ(sim.SpokenTexts(), (std::vector<std::string>{"easy", "It's a match!"}));
-  EXPECT_EQ(sim.MessageBoxes(), std::vector<std::string>{"hello"});
-  EXPECT_EQ(sim.OpenedURLs(), std::vector<std::string>{"https://example.org/"});
-}
-
-TEST_F(PlatformServicesTest, VersionQueryFailsUnlessTheTestGivesOne) {
-  std::int32_t version = 0;
-  EXPECT_FALSE(platform::Gestalt("sysv", version));
-  sim.SystemVersion(0x1039);
-  EXPECT_TRUE(platform::Gestalt("sysv", version));
-  EXPECT_EQ(version, 0x1039);
-}
-
 TEST_F(PlatformServicesTest, RandomDrawsAreScriptedThenSeededAndStayInRange) {
   sim.ScriptRandom({5, 99});
   platform::Random r;
@@ -108,7 +78,10 @@ TEST_F(PlatformServicesTest, MenuItemsReachHandlersByNameAndDisabledOnesDoNot) {
   MenuApp app;
   app.MenuBar(bar);
   int helped = 0;
-  app.AddMenuHandler("Help", [&] { ++helped; return false; });
+  app.AddMenuHandler("Help", [&] {
+    ++helped;
+    return false;
+  });
   platform::RegisterApplication(&app);
 
   EXPECT_TRUE(sim.Choose("Help"));

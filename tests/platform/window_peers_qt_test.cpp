@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/qt/error_relay.h"
@@ -20,6 +22,7 @@
 #include "platform/system.h"
 #include "platform/text_field.h"
 #include "platform/timer.h"
+#include "support/control_bounds.h"
 
 namespace {
 
@@ -93,13 +96,6 @@ class ControlsWindow : public platform::Window {
   }
 
   void Event_Close() override { closeEvents++; }
-
-  static void SetBounds(platform::Control& control, int left, int top, int width, int height) {
-    control.Left(left);
-    control.Top(top);
-    control.Width(width);
-    control.Height(height);
-  }
 
   platform::Canvas* card = nullptr;
   platform::StaticText* label = nullptr;
@@ -318,6 +314,10 @@ TEST(QtWindowTest, WindowWithoutCloseBoxRefusesWindowManagerButClosesOnQuit) {
   platform::Quit(0);
   ASSERT_TRUE(PumpUntil([&] { return platform::windows::Open().empty(); }));
   EXPECT_EQ(ControlsWindow::closeEvents, closes + 1);
+  // A quit before the main loop runs ends the loop as it starts, and is then spent.
+  QObject guard;  // so that a quit that was lost fails the test instead of hanging it
+  QTimer::singleShot(10000, &guard, [] { QCoreApplication::exit(2); });
+  EXPECT_EQ(platform::RunEventLoop(), 0);
 }
 
 TEST(QtWindowTest, WindowWithCloseBoxClosesOnWindowManagerRequest) {

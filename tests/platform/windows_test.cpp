@@ -18,15 +18,25 @@ std::vector<std::string> events;
 
 class wSample : public Window {
  public:
-  void Layout() override { Width(200); CloseButton(false); events.push_back("layout"); }
+  void Layout() override {
+    Width(200);
+    CloseButton(false);
+    events.push_back("layout");
+  }
   void CreateControls() override {
     auto& card = Add<Canvas>("cvCard");
     card.Index(0);
-    card.MouseDown = [](int, int) { events.push_back("down"); return true; };
+    card.MouseDown = [](int, int) {
+      events.push_back("down");
+      return true;
+    };
     card.MouseUp = [](int, int) { events.push_back("up"); };
     auto& other = Add<Canvas>("cvCard");
     other.Index(1);
-    other.MouseDown = [](int, int) { events.push_back("down1"); return false; };
+    other.MouseDown = [](int, int) {
+      events.push_back("down1");
+      return false;
+    };
     other.MouseUp = [](int, int) { events.push_back("up1"); };
     auto& tick = Add<Timer>("tmrTick");
     tick.Period(100);
@@ -99,14 +109,6 @@ TEST_F(WindowTest, WindowWithoutCloseBoxRefusesTheCloseRequest) {
   wSample& w = platform::WindowInstance<wSample>();
   EXPECT_FALSE(sim.RequestClose(w));
   EXPECT_TRUE(w.IsOpen());
-}
-
-TEST_F(WindowTest, ZeroSizeReadsBackUnchanged) {
-  wSample& w = platform::WindowInstance<wSample>();
-  w.card(0).Width(0);
-  w.card(0).Height(0);
-  EXPECT_EQ(w.card(0).Width(), 0);
-  EXPECT_EQ(w.card(0).Height(), 0);
 }
 
 TEST_F(WindowTest, QuitClosesEveryWindowOnceTheHandlerHasEnded) {

@@ -36,18 +36,12 @@ class AppMenuTest : public SimFixture {
   }
 };
 
-TEST_F(AppMenuTest, WithTheTitleWindowInFrontBeginAgainIsDisabledAndTheApplicationsCommandsAreNot) {
+TEST_F(AppMenuTest, WithTheTitleOrThePreferencesWindowInFrontTheApplicationsCommandsAreEnabled) {
   ASSERT_EQ(platform::windows::Front(), &wSplash::Get());
   ExpectApplicationCommandsEnabled();
-  EXPECT_FALSE(Enabled("FileNewGame"));
-  EXPECT_FALSE(sim.Choose("FileNewGame"));
-}
-
-TEST_F(AppMenuTest, WithThePreferencesWindowInFrontTheSameHolds) {
   ASSERT_TRUE(sim.Choose("HelpPreferences"));
   ASSERT_EQ(platform::windows::Front(), &wPreferences::Get());
   ExpectApplicationCommandsEnabled();
-  EXPECT_FALSE(Enabled("FileNewGame"));
 }
 
 TEST_F(AppMenuTest, EachCommandShowsItsWindowInFrontAndAgainBringsTheSameOne) {

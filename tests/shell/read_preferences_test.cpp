@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/application.h"
@@ -66,6 +67,8 @@ const FileCase kFiles[] = {
     {"ADanglingLink", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); },
      true, true},
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadPreferencesTest : public SimFixture, public ::testing::WithParamInterface<FileCase> {};
 

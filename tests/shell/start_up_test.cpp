@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "assets/assets.h"
@@ -79,6 +80,8 @@ struct VersionCase {
   std::optional<std::int32_t> version;
   bool refused;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
 
 class SystemVersionTest : public SimFixture, public ::testing::WithParamInterface<VersionCase> {};
 

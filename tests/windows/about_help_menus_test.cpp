@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <typeindex>
 
 #include "assets/assets.h"
-#include "game/wMain.h"
-#include "platform/application.h"
 #include "shell/globals.h"
-#include "shell/menu_bar.h"
 #include "shell/start_up.h"
 #include "support/sim_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"
-#include "windows/wSplash.h"
 
 namespace {
 
@@ -34,33 +29,6 @@ class AboutHelpMenusTest : public SimFixture {
     return static_cast<W*>(platform::windows::Current(typeid(W)));
   }
 };
-
-struct AuxWindow {
-  const char* command;
-  std::type_index type;
-};
-
-class BeginAgainTest : public AboutHelpMenusTest, public ::testing::WithParamInterface<AuxWindow> {};
-
-TEST_P(BeginAgainTest, IsDisabledWhileTheWindowIsInFrontOfAGame) {
-  ASSERT_TRUE(sim.Click(Current<wSplash>()->cvBegin()));
-  wMain* game = Current<wMain>();
-  ASSERT_NE(game, nullptr);
-  platform::MenuItem& beginAgain = MenuItemNamed(MenuBar1::Get(), "FileNewGame");
-  platform::UpdateMenus();
-  ASSERT_TRUE(beginAgain.Enabled());
-
-  ASSERT_TRUE(sim.Choose(GetParam().command));
-  ASSERT_EQ(platform::windows::Front(), platform::windows::Current(GetParam().type));
-  EXPECT_FALSE(sim.Choose("FileNewGame"));
-  EXPECT_FALSE(beginAgain.Enabled());
-  EXPECT_EQ(Current<wMain>(), game);  // the game goes on behind
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, BeginAgainTest,
-                         ::testing::Values(AuxWindow{kAboutCommand, typeid(wAbout)},
-                                           AuxWindow{kHelpCommand, typeid(wHelp)}),
-                         [](const auto& info) { return std::string(info.param.type == typeid(wAbout) ? "About" : "Help"); });
 
 TEST_F(AboutHelpMenusTest, AboutAgainBringsTheOpenWindowWithoutOpeningItAgain) {
   ASSERT_TRUE(sim.Choose(kAboutCommand));

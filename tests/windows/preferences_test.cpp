@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,10 @@ struct WriteCase {
   bool music, sound;
   const char* text;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+  *out << "music " << (c.music ? "on" : "off") << ", sound " << (c.sound ? "on" : "off");
+}
 
 class PreferencesWriteTest : public PreferencesTest, public ::testing::WithParamInterface<WriteCase> {};
 
