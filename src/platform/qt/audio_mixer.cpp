@@ -5,14 +5,29 @@
 namespace platform::qt {
 
 namespace {
+
 int Clamped(int volume) { return std::clamp(volume, 0, 100); }
+
 }  // namespace
 
 AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const PcmClip> clip, int volume) {
-  std::lock_guard lock(mutex_);
-  const VoiceId id = ++lastId_;
-  if (clip && clip->Count() > 0) voices_.push_back({id, std::move(clip), 0, Clamped(volume)});
+  std::function<void()> tell;
+  VoiceId id = 0;
+  {
+    std::lock_guard lock(mutex_);
+    id = ++lastId_;
+    if (clip && clip->Count() > 0) {
+      voices_.push_back({id, std::move(clip), 0, Clamped(volume)});
+      if (voices_.size() == 1) tell = voicesArrived_;
+    }
+  }
+  if (tell) tell();
   return id;
+}
+
+void AudioMixer::OnVoicesArrived(std::function<void()> tell) {
+  std::lock_guard lock(mutex_);
+  voicesArrived_ = std::move(tell);
 }
 
 void AudioMixer::Stop(VoiceId voice) {
@@ -50,18 +65,16 @@ std::optional<std::size_t> AudioMixer::Position(VoiceId voice) const {
 
 void AudioMixer::Mix(std::int16_t* out, std::size_t count) {
   std::vector<int> sum(count, 0);
-  {
-    std::lock_guard lock(mutex_);
-    for (Voice& voice : voices_) {
-      const std::size_t take = std::min(count, voice.clip->Count() - voice.position);
-      const std::int16_t* from = voice.clip->Samples() + voice.position;
-      for (std::size_t i = 0; i < take; ++i) sum[i] += from[i] * voice.volume / 100;
-      voice.position += take;
-    }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const Voice& v) { return v.position >= v.clip->Count(); }),
-                  voices_.end());
+  std::lock_guard lock(mutex_);
+  for (Voice& voice : voices_) {
+    const std::size_t take = std::min(count, voice.clip->Count() - voice.position);
+    const std::int16_t* from = voice.clip->Samples() + voice.position;
+    for (std::size_t i = 0; i < take; ++i) sum[i] += from[i] * voice.volume / 100;
+    voice.position += take;
   }
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                               [](const Voice& v) { return v.position >= v.clip->Count(); }),
+                voices_.end());
   for (std::size_t i = 0; i < count; ++i)
     out[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,7 +12,7 @@
 namespace platform::qt {
 
 // Sounds playing at once, each with its own volume, summed into one stream. The game's thread
-// starts, stops and asks; the output's thread takes the mixed samples. A voice ends, and is
+// starts, stops and asks; the output's threads take the mixed samples. A voice ends, and is
 // forgotten, once its last sample has been mixed.
 class AudioMixer {
  public:
@@ -27,6 +28,9 @@ class AudioMixer {
   std::size_t VoiceCount() const;
   // Samples of the voice mixed so far; nothing once it has ended or when it never played.
   std::optional<std::size_t> Position(VoiceId voice) const;
+
+  // Told, outside the mixer's lock, when a voice is played on a mixer that had none.
+  void OnVoicesArrived(std::function<void()> tell);
 
   // The next `count` samples of all voices together, clipped to 16 bits.
   void Mix(std::int16_t* out, std::size_t count);
@@ -44,6 +48,7 @@ class AudioMixer {
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
   VoiceId lastId_ = 0;
+  std::function<void()> voicesArrived_;
 };
 
 }  // namespace platform::qt
