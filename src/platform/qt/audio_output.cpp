@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPacingInterval{20};
 // How long quitting waits for the device's thread before leaving it blocked where it is.
-constexpr std::chrono::milliseconds kQuitPatience{150};
+constexpr std::chrono::milliseconds kQuitPatience{100};
 
 PcmDeviceOpener DefaultDevice() {
   const char* sound = std::getenv("SIGHTWORDS_SOUND");
