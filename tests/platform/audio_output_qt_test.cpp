@@ -239,4 +239,18 @@ TEST(AudioOutputRecoveryTest, AfterAFailureTheDeviceIsOpenedAgainWhenItComesBack
   EXPECT_LT(Seconds(Clock::now() - start).count(), 7.0);
 }
 
+// A stream that takes nothing for a while (a server that stopped answering) is given up and
+// opened again, rather than waited on for ever.
+TEST(AudioOutputRecoveryTest, AStreamThatTakesNothingIsOpenedAgain) {
+  auto control = std::make_shared<DeviceControl>(Behaviour::TakesNothing);
+  AudioMixer mixer;
+  AudioOutput output(mixer, Opener(control));
+  mixer.Play(Tone(Seconds(8.0)), 100);
+  const Seconds reopened = WaitFor([&] { return control->opens >= 2; });
+  EXPECT_GT(reopened.count(), 1.0);
+  EXPECT_LT(reopened.count(), 6.0);
+  EXPECT_EQ(control->closes, 1);
+  mixer.StopAll();
+}
+
 }  // namespace
