@@ -93,9 +93,11 @@ std::size_t AudioTimeline::MixForDevice(std::int16_t* out, std::size_t room, std
   return static_cast<std::size_t>(allowed);
 }
 
+// A sample late rather than early: the durations are rounded down, and a wake-up a little
+// early would find nothing due and go round again.
 AudioTimeline::Clock::time_point AudioTimeline::WhenDue(std::size_t least) {
   std::lock_guard lock(mutex_);
-  return start_ + Duration(mixed_ + static_cast<std::int64_t>(least) - ahead_);
+  return start_ + Duration(mixed_ + static_cast<std::int64_t>(least) + 1 - ahead_);
 }
 
 void AudioTimeline::DeviceThreadEnded() {
