@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ Samples Mixed(AudioMixer& mixer, std::size_t count) {
   return out;
 }
 
-TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolumeAndClipsTheSum) {
+TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolume) {
   struct Case {
     Samples first;
     int firstVolume;
@@ -39,8 +40,8 @@ TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolumeAndClipsTheSum) {
     Samples expected;
   };
   const Case cases[] = {
-      {{1000, -1000, 30000}, 100, {500, 500, 30000}, 40, {1200, -800, 32767}},
-      {{-30000, 20000, 7}, 100, {-30000, 20000, 7}, 100, {-32768, 32767, 14}},
+      {{1000, -1000, 20000}, 100, {500, 500, 30000}, 40, {1200, -800, 32000}},
+      {{-16000, 16000, 7}, 100, {-16000, 16000, 7}, 100, {-32000, 32000, 14}},
       {{1000, 2000, 3000}, 0, {100, 200, 300}, 100, {100, 200, 300}},
       {{1000, 2000}, 50, {100, 200, 300, 400}, 100, {600, 1200, 300, 400}},
   };
@@ -50,6 +51,32 @@ TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolumeAndClipsTheSum) {
     mixer.Play(Clip(c.second), c.secondVolume);
     EXPECT_EQ(Mixed(mixer, c.expected.size()), c.expected);
   }
+}
+
+// Loud sounds that overlap (the end of a game: a voice, a neigh and the music) are turned down
+// under the ceiling rather than clipped, and what follows them comes back to its own level.
+TEST(AudioMixerTest, OverlappingLoudSoundsAreHeldUnderTheCeilingNotClipped) {
+  Samples wave(22050);
+  for (std::size_t i = 0; i < wave.size(); ++i)
+    wave[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
+  AudioMixer mixer;
+  mixer.Play(Clip(wave), 100);
+  mixer.Play(Clip(wave), 80);
+  mixer.Play(Clip(Samples(44100, 1000)), 100);  // a quiet sound that goes on after them
+  Samples loud;
+  for (int piece = 0; piece < 20; ++piece) {
+    Samples next = Mixed(mixer, wave.size() / 20);
+    loud.insert(loud.end(), next.begin(), next.end());
+  }
+  const auto [low, high] = std::minmax_element(loud.begin(), loud.end());
+  EXPECT_LE(*high, AudioMixer::kCeiling);
+  EXPECT_GE(*low, -AudioMixer::kCeiling);
+  EXPECT_GT(*high, AudioMixer::kCeiling * 9 / 10) << "turned down far more than needed";
+  // The sum's sign and shape are kept: where the wave rises, so does the mix.
+  EXPECT_GT(loud[20], loud[10]);
+  EXPECT_LT(loud[80], loud[70]);
+  Mixed(mixer, 11025);  // the release: half a second is plenty
+  EXPECT_EQ(Mixed(mixer, 100), Samples(100, 1000));
 }
 
 TEST(AudioMixerTest, AVoiceEndsWithItsLastSampleWhateverThePiecesItIsMixedIn) {

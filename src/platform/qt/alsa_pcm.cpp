@@ -20,22 +20,23 @@ void Quiet(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-std::unique_ptr<AlsaPcm> AlsaPcm::OpenDefault() {
+std::unique_ptr<PcmDevice> AlsaPcm::OpenDefault(bool again) {
   snd_lib_error_set_handler(Quiet);
+  // The global configuration keeps what the first open found (the server's socket among it),
+  // so without this a server that restarted is never found again.
+  if (again) snd_config_update_free_global();
   snd_pcm_t* pcm = nullptr;
-  // Not blocking while opening: a device another program holds must not stall the game.
   if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
   snd_pcm_uframes_t buffer = 0;
   snd_pcm_uframes_t period = 0;
-  const bool ready = snd_pcm_nonblock(pcm, 0) == 0 &&
-                     snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kMixerRate,
+  const bool ready = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kMixerRate,
                                         1, kLatencyMicroseconds) == 0 &&
-                     snd_pcm_get_params(pcm, &buffer, &period) == 0 && period > 0;
+                     snd_pcm_get_params(pcm, &buffer, &period) == 0 && period > 0 && buffer >= period;
   if (!ready) {
     snd_pcm_close(pcm);
     return nullptr;
   }
-  return std::unique_ptr<AlsaPcm>(new AlsaPcm(pcm, period));
+  return std::unique_ptr<PcmDevice>(new AlsaPcm(pcm, buffer, period));
 }
 
 AlsaPcm::~AlsaPcm() {
@@ -43,12 +44,25 @@ AlsaPcm::~AlsaPcm() {
   snd_pcm_close(Pcm(handle_));
 }
 
+std::optional<std::size_t> AlsaPcm::Room() {
+  snd_pcm_sframes_t room = snd_pcm_avail_update(Pcm(handle_));
+  if (room < 0 && Recovered(room)) room = snd_pcm_avail_update(Pcm(handle_));
+  if (room < 0) return std::nullopt;
+  return static_cast<std::size_t>(room);
+}
+
+bool AlsaPcm::WaitForRoom(std::chrono::milliseconds timeout) {
+  const int waited = snd_pcm_wait(Pcm(handle_), static_cast<int>(timeout.count()));
+  return waited >= 0 || Recovered(waited);
+}
+
 bool AlsaPcm::Write(const std::int16_t* samples, std::size_t count) {
+  int recoveries = 0;
   while (count > 0) {
-    snd_pcm_sframes_t written = snd_pcm_writei(Pcm(handle_), samples, count);
+    const snd_pcm_sframes_t written = snd_pcm_writei(Pcm(handle_), samples, count);
+    if (written == -EAGAIN) return true;  // room shrank meanwhile: the rest is dropped, not waited for
     if (written < 0) {
-      // An underrun (the machine was busy) or a suspend: start again where we are.
-      if (snd_pcm_recover(Pcm(handle_), static_cast<int>(written), 1) < 0) return false;
+      if (++recoveries > 2 || !Recovered(written)) return false;
       continue;
     }
     samples += written;
@@ -56,5 +70,7 @@ bool AlsaPcm::Write(const std::int16_t* samples, std::size_t count) {
   }
   return true;
 }
+
+bool AlsaPcm::Recovered(long error) { return snd_pcm_recover(Pcm(handle_), static_cast<int>(error), 1) == 0; }
 
 }  // namespace platform::qt

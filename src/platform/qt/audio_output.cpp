@@ -1,61 +1,55 @@
 #include "platform/qt/audio_output.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "platform/qt/alsa_pcm.h"
+#include "platform/qt/device_feeder.h"
 
 namespace platform::qt {
 
 namespace {
 
-// A silent period as long as a device's usual one.
-constexpr std::size_t kSilentPeriodSamples = 512;
+constexpr std::chrono::milliseconds kPacingInterval{20};
+// How long quitting waits for the device's thread before leaving it blocked where it is.
+constexpr std::chrono::milliseconds kQuitPatience{100};
 
-bool SilenceAsked() {
+PcmDeviceOpener DefaultDevice() {
   const char* sound = std::getenv("SIGHTWORDS_SOUND");
-  return sound && std::strcmp(sound, "silent") == 0;
+  if (sound && std::strcmp(sound, "silent") == 0) return nullptr;
+  return AlsaPcm::OpenDefault;
+}
+
+// Never calls the device, so it cannot hang; sleeps while nothing plays.
+void Pace(const std::shared_ptr<AudioTimeline>& timeline) {
+  while (timeline->WaitForVoices()) {
+    timeline->CatchUp();
+    timeline->SleepUntil(AudioTimeline::Clock::now() + kPacingInterval);
+  }
 }
 
 }  // namespace
 
-// The device is opened on the output's thread, so that the window's first frame never waits
-// for it; sounds played meanwhile start as soon as it is open.
-AudioOutput::AudioOutput(AudioMixer& mixer) : mixer_(mixer), thread_([this] { Run(); }) {}
+AudioOutput::AudioOutput(AudioMixer& mixer) : AudioOutput(mixer, DefaultDevice()) {}
+
+// The device is opened on its own thread, so that the window's first frame never waits for it.
+AudioOutput::AudioOutput(AudioMixer& mixer, PcmDeviceOpener open)
+    : mixer_(mixer), timeline_(std::make_shared<AudioTimeline>(mixer, static_cast<bool>(open))) {
+  mixer_.OnVoicesArrived([timeline = timeline_] { timeline->VoicesArrived(); });
+  pacer_ = std::thread([timeline = timeline_] { Pace(timeline); });
+  if (open)
+    device_ = std::thread([timeline = timeline_, open = std::move(open)] { FeedDevices(timeline, open); });
+}
 
 AudioOutput::~AudioOutput() {
-  stopping_ = true;
-  thread_.join();
-}
-
-void AudioOutput::Run() {
-  if (!SilenceAsked()) PlayOnDevice();
-  PlayInSilence();
-}
-
-void AudioOutput::PlayOnDevice() {
-  std::unique_ptr<AlsaPcm> pcm = AlsaPcm::OpenDefault();
-  if (!pcm) return;
-  std::vector<std::int16_t> period(pcm->PeriodSamples());
-  while (!stopping_) {
-    mixer_.Mix(period.data(), period.size());
-    if (!pcm->Write(period.data(), period.size())) return;
-  }
-}
-
-void AudioOutput::PlayInSilence() {
-  using Clock = std::chrono::steady_clock;
-  const auto periodTime = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(static_cast<double>(kSilentPeriodSamples) / kMixerRate));
-  std::vector<std::int16_t> period(kSilentPeriodSamples);
-  auto next = Clock::now();
-  while (!stopping_) {
-    mixer_.Mix(period.data(), period.size());
-    next += periodTime;
-    std::this_thread::sleep_until(next);
-  }
+  mixer_.OnVoicesArrived(nullptr);
+  timeline_->Stop();
+  pacer_.join();
+  if (!device_.joinable()) return;
+  if (timeline_->WaitForDeviceThread(kQuitPatience))
+    device_.join();
+  else
+    device_.detach();
 }
 
 }  // namespace platform::qt
