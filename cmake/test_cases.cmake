@@ -7,12 +7,14 @@
 set(TEST_SHARDS 0 CACHE STRING
     "0: one CTest test per test case; N: each test program run as N tests that share its cases")
 
-# add_gtest_cases(TARGET [TEST_FILTER filter] [PROPERTIES name value ...])
+# add_gtest_cases(TARGET [EACH_ALONE] [TEST_FILTER filter] [PROPERTIES name value ...])
+# EACH_ALONE keeps every case in a process of its own whatever TEST_SHARDS says, for a program
+# whose cases change the process in ways that the next case would meet.
 function(add_gtest_cases target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_FILTER" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_ALONE" "TEST_FILTER" "PROPERTIES")
   # Parameterised cases are named by their suite's name generator alone: CMake's "pretty values"
   # would append the parameter's printed bytes, which hold addresses and change every run.
-  if(TEST_SHARDS LESS 1)
+  if(TEST_SHARDS LESS 1 OR arg_EACH_ALONE)
     set(filter)
     if(arg_TEST_FILTER)
       set(filter TEST_FILTER "${arg_TEST_FILTER}")
