@@ -7,13 +7,15 @@ namespace platform::qt {
 namespace {
 // Long enough for a compositor on a busy machine, short enough that a window the window system
 // never maximised is not left resizable for long.
-constexpr int kAnswerWaitMs = 3000;
+constexpr int kRequestAnswerMs = 3000;
+// Weston does not answer a request to leave a state that the window has acknowledged but not yet
+// shown in a frame; by then it has.
+constexpr int kRefusalAnswerMs = 250;
 }  // namespace
 
 FixedSizeStates::FixedSizeStates(Size size) : size_(std::move(size)) {
   answerWait_.setSingleShot(true);
-  answerWait_.setInterval(kAnswerWaitMs);
-  connect(&answerWait_, &QTimer::timeout, this, [this] { GiveUpWaiting(); });
+  connect(&answerWait_, &QTimer::timeout, this, [this] { NoAnswer(); });
 }
 
 void FixedSizeStates::Watch(QWindow* window) {
@@ -38,8 +40,8 @@ bool FixedSizeStates::eventFilter(QObject* watched, QEvent* event) {
 
 void FixedSizeStates::Requested(Qt::WindowStates states) {
   if (!(states & kRefused) || (granted_ & kRefused) || !size_.fixed()) return;
-  Release();
-  answerWait_.start();
+  if (states & Qt::WindowMaximized) Release();
+  answerWait_.start(kRequestAnswerMs);
 }
 
 void FixedSizeStates::Granted(Qt::WindowStates states) {
@@ -51,13 +53,19 @@ void FixedSizeStates::Granted(Qt::WindowStates states) {
   }
   if (!released_ && !size_.fixed()) return;
   // Released already, unless granted unasked: no compositor tried does that to a fixed size.
-  Release();
-  QPointer<QWindow> window = window_;
-  QTimer::singleShot(0, this, [window] {
-    if (window) window->setWindowStates(window->windowStates() & ~kRefused);
-  });
+  if (states & Qt::WindowMaximized) Release();
+  // Once the window system has finished applying the state.
+  QTimer::singleShot(0, this, [this] { AskBackToNormal(); });
 }
 
+void FixedSizeStates::AskBackToNormal() {
+  if (!window_ || !(granted_ & kRefused)) return;
+  window_->setWindowStates(window_->windowStates() & ~kRefused);
+  answerWait_.start(kRefusalAnswerMs);
+}
+
+// Only a maximised window must fill the area it is given: a full-screen one may be smaller, and
+// letting its size go made Qt stop drawing it on Weston, which then never answered the way back.
 void FixedSizeStates::Release() {
   if (released_) return;
   released_ = true;
@@ -69,8 +77,13 @@ void FixedSizeStates::Restore() {
   size_.restore();
 }
 
-void FixedSizeStates::GiveUpWaiting() {
-  if (!window_ || (granted_ & kRefused)) return;
+void FixedSizeStates::NoAnswer() {
+  if (!window_) return;
+  if (granted_ & kRefused) {
+    AskBackToNormal();  // again: Qt sends the request again while the state is still granted
+    return;
+  }
+  // The request was never granted: the window's state goes back without a word to the window system.
   window_->setWindowStates(window_->windowStates() & ~kRefused);
   Restore();
 }

@@ -16,8 +16,9 @@ namespace platform::qt {
 // configures, and ends the program with a protocol error at the next frame that does not. A
 // request cannot be taken back once made, so from the request until the compositor has
 // answered the window may take any size; it fills the area it is given, is asked back to its
-// normal state, and is fixed again there. A window system that does not answer is given a few
-// seconds before the window is fixed again.
+// normal state, and is fixed again there. A window system that does not answer a request is
+// given a few seconds before the window is fixed again; one that does not answer the way back is
+// asked again.
 class FixedSizeStates : public QObject {
  public:
   struct Size {
@@ -40,7 +41,8 @@ class FixedSizeStates : public QObject {
 
   void Requested(Qt::WindowStates states);
   void Granted(Qt::WindowStates states);
-  void GiveUpWaiting();
+  void AskBackToNormal();
+  void NoAnswer();
   void Release();
   void Restore();
 
@@ -48,7 +50,7 @@ class FixedSizeStates : public QObject {
   QPointer<QWindow> window_;
   Qt::WindowStates granted_;  // as the window system last reported them
   bool released_ = false;
-  QTimer answerWait_;
+  QTimer answerWait_;  // for an answer to a request, or to the way back
 };
 
 }  // namespace platform::qt
