@@ -12,13 +12,13 @@ namespace platform::qt {
 // title-bar button (Wayland), by the window manager or by the program, the window comes back to
 // its normal state and its own size.
 //
-// A Wayland compositor that grants such a state demands that the window take the size it
-// configures, and ends the program with a protocol error at the next frame that does not. A
-// request cannot be taken back once made, so from the request until the compositor has
-// answered the window may take any size; it fills the area it is given, is asked back to its
-// normal state, and is fixed again there. A window system that does not answer a request is
-// given a few seconds before the window is fixed again; one that does not answer the way back is
-// asked again.
+// A Wayland compositor that grants the maximised state demands that the window take the size it
+// configures, and ends the program with a protocol error at the next frame that does not (a
+// full-screen window may be smaller). A request cannot be taken back once made, so from a request
+// to maximise until the compositor has answered, the window may take any size; it fills the area
+// it is given, is asked back to its normal state, and is fixed again there. A window system that
+// does not answer a request is given a few seconds before the window is fixed again; one that
+// does not answer the way back is asked again.
 class FixedSizeStates : public QObject {
  public:
   struct Size {
