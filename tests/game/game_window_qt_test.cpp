@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -80,24 +78,12 @@ std::vector<int> StepsOf(const std::vector<PaintRecorder::Paint>& paints) {
   return steps;
 }
 
-TEST_F(GameWindowQtTest, AFixedCentredWindowWithAMinimizeBoxOnlyThatRefusesTheCloseRequest) {
+// Its size, boxes and place are checked with every window's in window_design_qt_test.cpp.
+TEST_F(GameWindowQtTest, TheGameWindowRefusesTheCloseRequest) {
   mGlobals.bBackgroundSoundOn = false;
   wMain& game = wMain::Get();
   QtWindowPeer& peer = PeerOf(game);
   ASSERT_TRUE(peer.TopLevel()->isVisible());
-  EXPECT_EQ(peer.Content()->size(), QSize(1000, 700));
-  EXPECT_EQ(peer.TopLevel()->minimumSize(), peer.TopLevel()->maximumSize());
-  Qt::WindowFlags flags = peer.TopLevel()->windowFlags();
-  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-  EXPECT_EQ(peer.TopLevel()->windowTitle(), "Quindle's Vader Azava Zezu - Easy");
-
-  QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-  QPoint windowCentre = peer.TopLevel()->frameGeometry().center();
-  // Within the frame's margins, which the window system adds after the window is placed.
-  EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 4);
-
   QCloseEvent request;
   QSpontaneKeyEvent::setSpontaneous(&request);
   QApplication::instance()->notify(peer.TopLevel(), &request);

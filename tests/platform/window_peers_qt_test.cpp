@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "platform/qt/static_text_widget.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/window_peer.h"
+#include "platform/qt/window_placement.h"
 #include "platform/static_text.h"
 #include "platform/system.h"
 #include "platform/text_field.h"
@@ -153,6 +155,44 @@ TEST(QtWindowTest, WindowAndControlsArePlacedAndSizedAsSet) {
   EXPECT_EQ(WidgetOf(*window.card)->geometry(), QRect(30, 20, 64, 128));
   window.card->Visible(false);
   EXPECT_FALSE(WidgetOf(*window.card)->isVisible());
+}
+
+struct PlacementCase {
+  const char* name;
+  QRect area;
+  QSize frame;
+  QPoint topLeft;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
+class WindowPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+// A window is centred where it fits; where it does not, its title bar and menus stay on the
+// available area, below a top panel and right of a left one.
+TEST_P(WindowPlacementTest, CentredWhereItFitsAndItsTopLeftWithinReachWhereItDoesNot) {
+  const PlacementCase& c = GetParam();
+  EXPECT_EQ(platform::qt::CentredWithinReach(c.area, c.frame), c.topLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowPlacementTest,
+    ::testing::Values(
+        PlacementCase{"GameOn1280x1024", QRect(0, 0, 1280, 1024), QSize(1000, 759), QPoint(140, 132)},
+        PlacementCase{"GameOn1024x600", QRect(0, 0, 1024, 600), QSize(1000, 759), QPoint(12, 0)},
+        PlacementCase{"GameBelowATopPanel", QRect(0, 32, 1024, 568), QSize(1000, 759), QPoint(12, 32)},
+        PlacementCase{"WiderThanTheScreen", QRect(64, 0, 800, 600), QSize(1000, 400), QPoint(64, 100)},
+        PlacementCase{"ExactlyTheArea", QRect(0, 27, 1024, 573), QSize(1024, 573), QPoint(0, 27)},
+        PlacementCase{"TitleOn1024x600", QRect(0, 0, 1024, 600), QSize(1006, 352), QPoint(9, 124)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a window of fixed size refuses the state (the five windows of the program are each tried
+// in window_design_qt_test.cpp).
+TEST(QtWindowTest, AResizableWindowStaysMaximised) {
+  QWidget* resizable = PeerOf(ClosableWindow::Get()).TopLevel();
+  resizable->windowHandle()->setWindowStates(Qt::WindowMaximized);
+  for (int i = 0; i < 50; ++i) platform::DoBackgroundTasks();
+  EXPECT_TRUE(resizable->windowHandle()->windowStates() & Qt::WindowMaximized);
 }
 
 // Counts the times a widget is hidden: each one unmaps the native window, which the window

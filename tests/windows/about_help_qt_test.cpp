@@ -3,8 +3,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -17,14 +15,12 @@
 #include "platform/application.h"
 #include "platform/qt/static_text_widget.h"
 #include "platform/qt/widget_peer.h"
-#include "platform/qt/window_peer.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"
 
 namespace {
 
-using platform::qt::QtWindowPeer;
 using platform::qt::WidgetPeer;
 
 QWidget* WidgetOf(const platform::Control& control) { return static_cast<WidgetPeer*>(control.Peer())->Widget(); }
@@ -35,18 +31,6 @@ QTextEdit* EditOf(wHelp& help) { return static_cast<QTextEdit*>(WidgetOf(help.Ed
 void Click(QWidget* widget) {
   QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
                     widget->mapTo(widget->window(), QPoint(widget->width() / 2, widget->height() / 2)));
-}
-
-void ExpectFixedWindow(platform::Window& window, QSize size) {
-  auto& peer = *static_cast<QtWindowPeer*>(window.Peer());
-  EXPECT_TRUE(peer.TopLevel()->isVisible());
-  EXPECT_EQ(peer.Content()->size(), size);
-  EXPECT_EQ(peer.Content()->minimumSize(), size);
-  EXPECT_EQ(peer.Content()->maximumSize(), size);
-  Qt::WindowFlags flags = peer.TopLevel()->windowFlags();
-  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
 class AboutHelpQtTest : public ShellQtFixture {
@@ -61,18 +45,10 @@ class AboutHelpQtTest : public ShellQtFixture {
   }
 };
 
-TEST_F(AboutHelpQtTest, TheAboutWindowIsCentredAndFixedWithItsPicturesAndTextsInPlace) {
+// The size, title, boxes and place of both windows are checked with every window's in
+// window_design_qt_test.cpp.
+TEST_F(AboutHelpQtTest, TheAboutWindowsPicturesAndTextsAreInPlace) {
   wAbout& about = OpenAbout();
-  ExpectFixedWindow(about, QSize(543, 315));
-  auto& peer = *static_cast<QtWindowPeer*>(about.Peer());
-  EXPECT_EQ(peer.TopLevel()->windowTitle(), "About");
-
-  // Within a few pixels: the frame around the window may settle after it was placed.
-  QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-  QPoint windowCentre = peer.TopLevel()->frameGeometry().center();
-  EXPECT_LE(std::abs(screenCentre.x() - windowCentre.x()), 4);
-  EXPECT_LE(std::abs(screenCentre.y() - windowCentre.y()), 4);
-
   struct Place {
     platform::Control& control;
     QRect rect;
@@ -91,10 +67,8 @@ TEST_F(AboutHelpQtTest, TheAboutWindowIsCentredAndFixedWithItsPicturesAndTextsIn
   EXPECT_EQ(title.pixelSize(), 18);
 }
 
-TEST_F(AboutHelpQtTest, TheHelpWindowIsFixedWithItsFieldLinksAndPictureInPlace) {
+TEST_F(AboutHelpQtTest, TheHelpWindowsFieldLinksAndPictureAreInPlace) {
   wHelp& help = OpenHelp();
-  ExpectFixedWindow(help, QSize(700, 500));
-  EXPECT_EQ(static_cast<QtWindowPeer*>(help.Peer())->TopLevel()->windowTitle(), "Help");
 
   struct Place {
     const char* name;

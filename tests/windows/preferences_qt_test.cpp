@@ -13,7 +13,6 @@
 #include "platform/application.h"
 #include "platform/qt/quit_signals.h"
 #include "platform/qt/widget_peer.h"
-#include "platform/qt/window_peer.h"
 #include "platform/system.h"
 #include "shell/globals.h"
 #include "shell/shell_qt_fixture.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-using platform::qt::QtWindowPeer;
 using platform::qt::WidgetPeer;
 
 QWidget* WidgetOf(const platform::Control& control) {
@@ -47,13 +45,9 @@ class PreferencesQtTest : public ShellQtFixture {
   }
 };
 
-TEST_F(PreferencesQtTest, TheWindowIsFourHundredByOneFortyWithItsTitleAndControlsInPlace) {
+// Its size, title, boxes and place are checked with every window's in window_design_qt_test.cpp.
+TEST_F(PreferencesQtTest, TheWindowsControlsAreInPlace) {
   wPreferences& window = OpenPreferences();
-  auto& peer = *static_cast<QtWindowPeer*>(window.Peer());
-  EXPECT_TRUE(peer.TopLevel()->isVisible());
-  EXPECT_EQ(peer.TopLevel()->windowTitle(), "Preferences");
-  EXPECT_EQ(peer.Content()->size(), QSize(400, 140));
-  EXPECT_TRUE(peer.TopLevel()->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(WidgetOf(window.cbBackgroundMusic())->geometry(), QRect(134, 37, 225, 24));
   EXPECT_EQ(WidgetOf(window.cbSounds())->geometry(), QRect(134, 72, 225, 24));
   EXPECT_EQ(WidgetOf(window.Canvas1())->geometry(), QRect(25, 6, 85, 128));

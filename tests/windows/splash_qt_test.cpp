@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <cstdlib>
-
 #include "platform/qt/widget_peer.h"
-#include "platform/qt/window_peer.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wSplash.h"
 
 namespace {
 
-using platform::qt::QtWindowPeer;
 using platform::qt::WidgetPeer;
 
 QRect PlaceOf(const platform::Control& control) {
@@ -20,22 +14,9 @@ QRect PlaceOf(const platform::Control& control) {
 
 class SplashQtTest : public ShellQtFixture {};
 
-TEST_F(SplashQtTest, TheTitleWindowIsCentredWithoutCloseOrZoomBoxAndItsControlsInPlace) {
+// Its size, boxes and place are checked with every window's in window_design_qt_test.cpp.
+TEST_F(SplashQtTest, TheTitleWindowsControlsAreInPlace) {
   wSplash& splash = wSplash::Get();
-  auto& peer = *static_cast<QtWindowPeer*>(splash.Peer());
-  EXPECT_TRUE(peer.TopLevel()->isVisible());
-  EXPECT_EQ(peer.Content()->size(), QSize(1000, 270));
-  Qt::WindowFlags flags = peer.TopLevel()->windowFlags();
-  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-
-  // Within a few pixels: the frame around the window may settle after it was placed.
-  QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-  QPoint windowCentre = peer.TopLevel()->frameGeometry().center();
-  EXPECT_LE(std::abs(screenCentre.x() - windowCentre.x()), 4);
-  EXPECT_LE(std::abs(screenCentre.y() - windowCentre.y()), 4);
-
   EXPECT_EQ(PlaceOf(splash.cvSkillLevel(0)), QRect(511, 48, 64, 64));
   EXPECT_EQ(PlaceOf(splash.cvSkillLevel(1)), QRect(621, 48, 64, 64));
   EXPECT_EQ(PlaceOf(splash.cvBegin()), QRect(912, 48, 64, 64));

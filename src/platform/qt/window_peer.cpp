@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/qt/cursors.h"
+#include "platform/qt/window_placement.h"
 
 namespace platform::qt {
 
@@ -53,7 +54,9 @@ void QtWindowPeer::SyncSize() {
     content->setMaximumSize(window_.MaxWidth(), window_.MaxHeight());
     content->resize(window_.Width(), window_.Height());
   } else {
-    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed again once the refused state is undone; fixed now, a compositor that has granted
+    // the state would end the program at the next frame.
+    if (!widget_->SizeReleased()) widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     content->setFixedSize(window_.Width(), window_.Height());
   }
   content->updateGeometry();
@@ -67,13 +70,12 @@ void QtWindowPeer::SyncMenuBar() {
   menus_.Install(*widget_->MenuBar(), model);
 }
 
+// On Wayland the compositor places every window and this move is ignored.
 void QtWindowPeer::CentreOnPrimaryScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   widget_->adjustSize();
-  QRect area = screen->availableGeometry();
-  QSize size = widget_->frameGeometry().size();
-  widget_->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  widget_->move(CentredWithinReach(screen->availableGeometry(), widget_->frameGeometry().size()));
 }
 
 void QtWindowPeer::Show() {

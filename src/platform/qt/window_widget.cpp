@@ -31,7 +31,11 @@ void ContentWidget::showEvent(QShowEvent*) {
 void ContentWidget::hideEvent(QHideEvent*) { backdrop_.reset(); }
 
 WindowWidget::WindowWidget(Window& window)
-    : window_(&window), menuBar_(new QMenuBar(this)), content_(new ContentWidget(window, this)) {
+    : window_(&window),
+      menuBar_(new QMenuBar(this)),
+      content_(new ContentWidget(window, this)),
+      states_({[this] { return window_ && !window_->Resizeable(); }, [this] { ReleaseSize(); },
+               [this] { RestoreSize(); }}) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -45,7 +49,22 @@ void WindowWidget::Detach() {
   content_->Detach();
 }
 
+void WindowWidget::ReleaseSize() {
+  sizeReleased_ = true;
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  // Smaller too: the area given may be smaller than the window (the game window on a small screen).
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void WindowWidget::RestoreSize() {
+  sizeReleased_ = false;
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+}
+
 bool WindowWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Show) states_.Watch(windowHandle());
   if (event->type() == QEvent::WindowActivate && window_) {
     Window* window = window_;
     RunGuarded([window] { windows::Activated(*window); });

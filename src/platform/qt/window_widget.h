@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/qt/fixed_size_states.h"
 #include "platform/window.h"
 
 namespace platform::qt {
@@ -34,22 +35,30 @@ class ContentWidget : public QWidget {
 // The top-level widget of a window: the menu bar over the content. A close request from
 // the window manager closes the window through the platform when the window has a close
 // box, and is refused otherwise; a close by the program itself (quitting) always closes.
-// The window that becomes active on the desktop becomes the platform's front window.
+// The window that becomes active on the desktop becomes the platform's front window. A window
+// of fixed size refuses to be maximised or made full screen.
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& window);
   void Detach();
   ContentWidget* Content() const { return content_; }
   QMenuBar* MenuBar() const { return menuBar_; }
+  // While a refused state is being undone, the window takes whatever size it is given.
+  bool SizeReleased() const { return sizeReleased_; }
 
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void ReleaseSize();
+  void RestoreSize();
+
   Window* window_;
   QMenuBar* menuBar_;
   ContentWidget* content_;
+  bool sizeReleased_ = false;
+  FixedSizeStates states_;
 };
 
 }  // namespace platform::qt
