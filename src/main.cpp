@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/backend.h"
@@ -6,18 +8,20 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/quit_signals.h"
 #include "platform/qt/window_icon.h"
+#include "shell/application_id.h"
 #include "shell/start_up.h"
 
 namespace {
 
 // Writable, as the arguments of QApplication are.
-char applicationId[] = "org.example.vaderazavazezu";
+char applicationId[sizeof kApplicationId];
 char nameOption[] = "-name";
 
 // The arguments with the application id as the X11 instance name, the first half of the windows'
 // WM_CLASS, which the launcher's StartupWMClass names: so X11 desktops tie the windows to the
 // launcher. A -name given on the command line comes later and still wins.
 std::vector<char*> WithInstanceName(int argc, char* argv[]) {
+  std::copy(std::begin(kApplicationId), std::end(kApplicationId), applicationId);
   std::vector<char*> arguments(argv, argv + argc);
   arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {nameOption, applicationId});
   arguments.push_back(nullptr);
@@ -32,7 +36,7 @@ int main(int argc, char* argv[]) {
   QApplication application(count, arguments.data());
   QApplication::setApplicationName(QStringLiteral("QV Vader Azava Zezu"));
   // Wayland desktops tie the windows to the launcher by this name.
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   platform::qt::FontDatabaseWarmUp fonts;
   // The launcher's icon, on every window the game opens.
   QApplication::setWindowIcon(platform::qt::WindowIcon());

@@ -10,6 +10,7 @@
 #include "platform/event_scope.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
+#include "shell/application_id.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   mkdir(runtime.c_str(), 0700);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
   QApplication application(argc, argv);
+  // As the program names itself, so that the windows the tests open carry its application id.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   platform::qt::QtBackend backend;
   platform::SetBackend(&backend);
   ::testing::InitGoogleTest(&argc, argv);

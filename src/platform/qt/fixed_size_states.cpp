@@ -1,6 +1,7 @@
 #include "platform/qt/fixed_size_states.h"
 
 #include <QEvent>
+#include <QScreen>
 
 namespace platform::qt {
 
@@ -40,7 +41,7 @@ bool FixedSizeStates::eventFilter(QObject* watched, QEvent* event) {
 
 void FixedSizeStates::Requested(Qt::WindowStates states) {
   if (!(states & kRefused) || (granted_ & kRefused) || !size_.fixed()) return;
-  if (states & Qt::WindowMaximized) Release();
+  if (MustTakeTheGivenSize(states)) Release();
   answerWait_.start(kRequestAnswerMs);
 }
 
@@ -53,7 +54,7 @@ void FixedSizeStates::Granted(Qt::WindowStates states) {
   }
   if (!released_ && !size_.fixed()) return;
   // Released already, unless granted unasked: no compositor tried does that to a fixed size.
-  if (states & Qt::WindowMaximized) Release();
+  if (MustTakeTheGivenSize(states)) Release();
   // Once the window system has finished applying the state.
   QTimer::singleShot(0, this, [this] { AskBackToNormal(); });
 }
@@ -64,8 +65,16 @@ void FixedSizeStates::AskBackToNormal() {
   answerWait_.start(kRefusalAnswerMs);
 }
 
-// Only a maximised window must fill the area it is given: a full-screen one may be smaller, and
-// letting its size go made Qt stop drawing it on Weston, which then never answered the way back.
+// A maximised window must fill the area it is given. A full-screen one may be smaller, never
+// larger (a game window on a 1024 x 600 screen is): only then does its size go, since letting it
+// go made Qt stop drawing the window on Weston, which then never answered the way back.
+bool FixedSizeStates::MustTakeTheGivenSize(Qt::WindowStates states) const {
+  if (states & Qt::WindowMaximized) return true;
+  const QScreen* screen = window_ ? window_->screen() : nullptr;
+  if (!(states & Qt::WindowFullScreen) || !screen) return false;
+  return window_->width() > screen->size().width() || window_->height() > screen->size().height();
+}
+
 void FixedSizeStates::Release() {
   if (released_) return;
   released_ = true;

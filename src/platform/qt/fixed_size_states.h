@@ -43,6 +43,7 @@ class FixedSizeStates : public QObject {
   void Granted(Qt::WindowStates states);
   void AskBackToNormal();
   void NoAnswer();
+  bool MustTakeTheGivenSize(Qt::WindowStates states) const;
   void Release();
   void Restore();
 
