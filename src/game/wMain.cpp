@@ -50,6 +50,20 @@ void DesignTimer(platform::Timer& timer, int period, int mode) {
 
 }  // namespace
 
+wMain::cvCard::cvCard() {
+  Left(kCardCells[0].left);
+  Top(kCardCells[0].top);
+  Width(kCardSize);
+  Height(kCardSize);
+  Visible(false);
+  // Bound to whichever game window adopts this card, found when the event comes.
+  MouseDown = [this](int x, int y) { return static_cast<wMain&>(Owner()).cvCard_MouseDown(Index(), x, y); };
+  MouseUp = [this](int x, int y) { static_cast<wMain&>(Owner()).cvCard_MouseUp(Index(), x, y); };
+  MouseEnter = [this] { static_cast<wMain&>(Owner()).cvCard_MouseEnter(Index()); };
+  MouseExit = [this] { static_cast<wMain&>(Owner()).cvCard_MouseExit(Index()); };
+  Index(0);
+}
+
 wMain::cvCard::cvCard(std::int32_t index) { Index(index); }
 
 void wMain::Layout() {

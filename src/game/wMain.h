@@ -116,5 +116,7 @@ class wMain : public platform::Window, public MenuBar1Items<wMain> {
 // A member of the card array: a canvas that knows its index.
 class wMain::cvCard : public platform::Canvas {
  public:
+  // Made from the design of the first card, bound to the current game window.
+  cvCard();
   explicit cvCard(std::int32_t index);
 };

@@ -157,6 +157,18 @@ TEST_F(GameWindowStructureTest, EveryControlInOrderOfCreationWithItsDesign) {
   }
 }
 
+// The constructor without an index is part of the card's interface, though the window makes
+// every card with its index.
+TEST_F(GameWindowStructureTest, ACardMadeWithoutAnIndexTakesTheFirstCardsDesign) {
+  wMain::cvCard card;
+  EXPECT_EQ(card.Index(), 0);
+  EXPECT_EQ(card.Left(), 296);
+  EXPECT_EQ(card.Top(), 286);
+  EXPECT_EQ(card.Width(), 128);
+  EXPECT_FALSE(card.Visible());
+  EXPECT_TRUE(card.MouseDown && card.MouseUp && card.MouseEnter && card.MouseExit);
+}
+
 TEST_F(GameWindowStructureTest, EveryGameIsANewWindow) {
   wMain& first = OpenGame("easy");
   first.iNumOfGuesses = 5;
