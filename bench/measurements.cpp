@@ -9,8 +9,8 @@
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
-#include "platform/qt/qt_picture.h"
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/controls/widget_peer.h"
+#include "platform/qt/pictures/qt_picture.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/window.h"

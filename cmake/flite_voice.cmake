@@ -1,5 +1,5 @@
 # Flite's "slt" voice, in-process. The program loads flite's libraries itself on the first
-# word (src/platform/qt/flite_library.cpp), so only the header is needed to build; Debian's
+# word (src/platform/qt/speech/flite_library.cpp), so only the header is needed to build; Debian's
 # flite1-dev ships it, and libflite1, which that package brings, the libraries to load.
 find_path(FLITE_INCLUDE_DIR flite/flite.h)
 if(NOT FLITE_INCLUDE_DIR)

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/qt/font_database_warm_up.h"
+#include "platform/qt/events/quit_signals.h"
+#include "platform/qt/pictures/font_database_warm_up.h"
+#include "platform/qt/pictures/window_icon.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/quit_signals.h"
-#include "platform/qt/window_icon.h"
 #include "shell/application_id.h"
 #include "shell/start_up.h"
 

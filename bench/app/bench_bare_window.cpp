@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "first_frame.h"
-#include "platform/qt/extension_icon_style.h"
+#include "platform/qt/pictures/extension_icon_style.h"
 
 namespace {
 

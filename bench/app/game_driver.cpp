@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/controls/widget_peer.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 

@@ -13,8 +13,8 @@
 
 #include "cardfaces/sight_word_table.h"
 #include "first_sample.h"
-#include "platform/qt/audio_device.h"
-#include "platform/qt/speech_synthesis.h"
+#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/speech/speech_synthesis.h"
 #include "wav_file.h"
 
 namespace {

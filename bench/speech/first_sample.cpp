@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/qt/audio_device.h"
-#include "platform/qt/speech_queue.h"
+#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/speech/speech_queue.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/wMain.h"
-#include "platform/qt/widget_peer.h"
-#include "platform/qt/window_peer.h"
+#include "platform/qt/controls/widget_peer.h"
+#include "platform/qt/windows/window_peer.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wSplash.h"
 

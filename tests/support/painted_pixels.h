@@ -5,8 +5,8 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "platform/qt/widget_peer.h"
-#include "platform/qt/window_peer.h"
+#include "platform/qt/controls/widget_peer.h"
+#include "platform/qt/windows/window_peer.h"
 #include "platform/window.h"
 
 // Pixels of a control's place, as its window shows it on the screen, that are exactly the

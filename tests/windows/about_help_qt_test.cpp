@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/qt/static_text_widget.h"
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/controls/static_text_widget.h"
+#include "platform/qt/controls/widget_peer.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"

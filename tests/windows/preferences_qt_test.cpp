@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/qt/quit_signals.h"
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/controls/widget_peer.h"
+#include "platform/qt/events/quit_signals.h"
 #include "platform/system.h"
 #include "shell/globals.h"
 #include "shell/shell_qt_fixture.h"

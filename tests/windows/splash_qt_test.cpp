@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/controls/widget_peer.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wSplash.h"
 

@@ -11,7 +11,7 @@
 
 #include "game/wMain.h"
 #include "platform/application.h"
-#include "platform/qt/window_peer.h"
+#include "platform/qt/windows/window_peer.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"

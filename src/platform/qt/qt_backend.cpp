@@ -10,17 +10,17 @@
 #include <utility>
 
 #include "platform/event_scope.h"
-#include "platform/qt/audio_device.h"
-#include "platform/qt/control_peers.h"
-#include "platform/qt/error_box.h"
-#include "platform/qt/error_relay.h"
-#include "platform/qt/extension_icon_style.h"
-#include "platform/qt/qt_picture.h"
-#include "platform/qt/qt_resources.h"
+#include "platform/qt/controls/control_peers.h"
+#include "platform/qt/events/error_relay.h"
+#include "platform/qt/pictures/extension_icon_style.h"
+#include "platform/qt/pictures/qt_picture.h"
+#include "platform/qt/pictures/qt_resources.h"
 #include "platform/qt/random_source.h"
-#include "platform/qt/speech_queue.h"
+#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/speech/speech_queue.h"
 #include "platform/qt/user_folders.h"
-#include "platform/qt/window_peer.h"
+#include "platform/qt/windows/error_box.h"
+#include "platform/qt/windows/window_peer.h"
 
 namespace platform::qt {
 

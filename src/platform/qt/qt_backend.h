@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/backend.h"
-#include "platform/qt/background_tasks.h"
-#include "platform/qt/menus.h"
+#include "platform/qt/events/background_tasks.h"
+#include "platform/qt/windows/menus.h"
 
 namespace platform::qt {
 

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/qt/sound/audio_mixer.h"
+#include "platform/qt/sound/output/audio_output.h"
+
+namespace {
+
+using platform::qt::AudioMixer;
+using platform::qt::PcmClip;
+using Samples = std::vector<std::int16_t>;
+
+std::shared_ptr<const PcmClip> Clip(Samples samples) {
+  return std::make_shared<const PcmClip>(std::move(samples));
+}
+
+Samples Mixed(AudioMixer& mixer, std::size_t count) {
+  Samples out(count, 12345);  // anything the mixer leaves unwritten shows
+  mixer.Mix(out.data(), out.size());
+  return out;
+}
+
+TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolume) {
+  struct Case {
+    Samples first;
+    int firstVolume;
+    Samples second;
+    int secondVolume;
+    Samples expected;
+  };
+  const Case cases[] = {
+      {{1000, -1000, 20000}, 100, {500, 500, 30000}, 40, {1200, -800, 32000}},
+      {{-16000, 16000, 7}, 100, {-16000, 16000, 7}, 100, {-32000, 32000, 14}},
+      {{1000, 2000, 3000}, 0, {100, 200, 300}, 100, {100, 200, 300}},
+      {{1000, 2000}, 50, {100, 200, 300, 400}, 100, {600, 1200, 300, 400}},
+  };
+  for (const Case& c : cases) {
+    AudioMixer mixer;
+    mixer.Play(Clip(c.first), c.firstVolume);
+    mixer.Play(Clip(c.second), c.secondVolume);
+    EXPECT_EQ(Mixed(mixer, c.expected.size()), c.expected);
+  }
+}
+
+// Loud sounds that overlap (the end of a game: a voice, a neigh and the music) are turned down
+// under the ceiling rather than clipped, and what follows them comes back to its own level.
+TEST(AudioMixerTest, OverlappingLoudSoundsAreHeldUnderTheCeilingNotClipped) {
+  Samples wave(22050);
+  for (std::size_t i = 0; i < wave.size(); ++i)
+    wave[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
+  AudioMixer mixer;
+  mixer.Play(Clip(wave), 100);
+  mixer.Play(Clip(wave), 80);
+  mixer.Play(Clip(Samples(44100, 1000)), 100);  // a quiet sound that goes on after them
+  Samples loud;
+  for (int piece = 0; piece < 20; ++piece) {
+    Samples next = Mixed(mixer, wave.size() / 20);
+    loud.insert(loud.end(), next.begin(), next.end());
+  }
+  const auto [low, high] = std::minmax_element(loud.begin(), loud.end());
+  EXPECT_LE(*high, AudioMixer::kCeiling);
+  EXPECT_GE(*low, -AudioMixer::kCeiling);
+  EXPECT_GT(*high, AudioMixer::kCeiling * 9 / 10) << "turned down far more than needed";
+  // The sum's sign and shape are kept: where the wave rises, so does the mix.
+  EXPECT_GT(loud[20], loud[10]);
+  EXPECT_LT(loud[80], loud[70]);
+  Mixed(mixer, 11025);  // the release: half a second is plenty
+  EXPECT_EQ(Mixed(mixer, 100), Samples(100, 1000));
+}
+
+TEST(AudioMixerTest, AVoiceEndsWithItsLastSampleWhateverThePiecesItIsMixedIn) {
+  Samples clip(1000);
+  for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = static_cast<std::int16_t>(i);
+  for (std::size_t piece : {1u, 300u, 999u, 1000u, 4096u}) {
+    SCOPED_TRACE(piece);
+    AudioMixer mixer;
+    const AudioMixer::VoiceId voice = mixer.Play(Clip(clip), 100);
+    Samples heard;
+    // Bounded, so that a voice that never ends fails rather than hangs.
+    for (std::size_t pieces = 0; mixer.IsPlaying(voice) && pieces <= clip.size() / piece + 1; ++pieces) {
+      EXPECT_EQ(mixer.Position(voice), heard.size());
+      Samples next = Mixed(mixer, piece);
+      heard.insert(heard.end(), next.begin(), next.end());
+    }
+    ASSERT_GE(heard.size(), clip.size());
+    EXPECT_LT(heard.size(), clip.size() + piece);
+    EXPECT_EQ(Samples(heard.begin(), heard.begin() + clip.size()), clip);
+    EXPECT_EQ(Samples(heard.begin() + clip.size(), heard.end()), Samples(heard.size() - clip.size(), 0));
+    EXPECT_EQ(mixer.Position(voice), std::nullopt);
+  }
+}
+
+TEST(AudioMixerTest, StopAndVolumeChangeTheirOwnVoiceAtOnceAndNoOther) {
+  AudioMixer mixer;
+  const AudioMixer::VoiceId loud = mixer.Play(Clip(Samples(10, 1000)), 100);
+  const AudioMixer::VoiceId soft = mixer.Play(Clip(Samples(10, 100)), 100);
+  EXPECT_EQ(Mixed(mixer, 2), Samples(2, 1100));
+  mixer.SetVolume(loud, 20);
+  EXPECT_EQ(Mixed(mixer, 2), Samples(2, 300));
+  mixer.Stop(soft);
+  EXPECT_FALSE(mixer.IsPlaying(soft));
+  EXPECT_TRUE(mixer.IsPlaying(loud));
+  EXPECT_EQ(Mixed(mixer, 2), Samples(2, 200));
+  // A voice id is never given twice, so stopping one that ended stops nothing new.
+  const AudioMixer::VoiceId next = mixer.Play(Clip(Samples(10, 5)), 100);
+  EXPECT_NE(next, soft);
+  mixer.Stop(soft);
+  EXPECT_TRUE(mixer.IsPlaying(next));
+  mixer.StopAll();
+  EXPECT_FALSE(mixer.IsPlaying(loud));
+  EXPECT_EQ(Mixed(mixer, 2), Samples(2, 0));
+}
+
+TEST(AudioMixerTest, NothingToPlayNeverPlays) {
+  AudioMixer mixer;
+  EXPECT_FALSE(mixer.IsPlaying(mixer.Play(nullptr, 100)));
+  EXPECT_FALSE(mixer.IsPlaying(mixer.Play(Clip({}), 100)));
+  EXPECT_FALSE(mixer.IsPlaying(0));
+}
+
+// Where ALSA finds no device, the output takes the samples at the device's pace all the same,
+// so a sound ends and a wait for it ends.
+TEST(AudioOutputQtTest, WithoutASoundDeviceSoundsStillEnd) {
+  const char* silence = std::getenv("SIGHTWORDS_SOUND");
+  const std::string asked = silence ? silence : "";
+  unsetenv("SIGHTWORDS_SOUND");
+  setenv("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf", 1);
+  {
+    AudioMixer mixer;
+    platform::qt::AudioOutput output(mixer);
+    const AudioMixer::VoiceId voice = mixer.Play(Clip(Samples(2205, 1000)), 100);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer.IsPlaying(voice) && std::chrono::steady_clock::now() < patience)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+  }
+  unsetenv("ALSA_CONFIG_PATH");
+  if (silence) setenv("SIGHTWORDS_SOUND", asked.c_str(), 1);
+}
+
+// ALSA's own file plug-in stands in for a sound card: what the output hands to the default
+// device is written to a file, to be compared with what was played.
+TEST(AudioOutputQtTest, SoundsReachTheSoundDeviceAsMixed) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string heard = folder.filePath("heard.raw").toStdString();
+  const std::string config = folder.filePath("asound.conf").toStdString();
+  std::ofstream(config) << "pcm.!default { type file slave.pcm { type null } file \"" << heard
+                        << "\" format \"raw\" }\n";
+  const char* silence = std::getenv("SIGHTWORDS_SOUND");
+  const std::string asked = silence ? silence : "";
+  unsetenv("SIGHTWORDS_SOUND");
+  setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+  Samples ramp(3000);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 10 - 15000);
+  {
+    AudioMixer mixer;
+    platform::qt::AudioOutput output(mixer);
+    const AudioMixer::VoiceId voice = mixer.Play(Clip(ramp), 50);
+    // The plug-in takes samples as fast as they come: a voice that never ends must not fill the disk.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto written = [&heard] {
+      std::error_code none;  // no file yet
+      const auto size = std::filesystem::file_size(heard, none);
+      return none ? 0 : size;
+    };
+    while (mixer.IsPlaying(voice) && std::chrono::steady_clock::now() < patience && written() < 1000000)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+  }
+  unsetenv("ALSA_CONFIG_PATH");
+  if (silence) setenv("SIGHTWORDS_SOUND", asked.c_str(), 1);
+
+  std::ifstream file(heard, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Samples device(bytes.size() / 2);
+  std::copy(bytes.begin(), bytes.begin() + device.size() * 2, reinterpret_cast<char*>(device.data()));
+  Samples expected;
+  for (std::int16_t sample : ramp) expected.push_back(static_cast<std::int16_t>(sample * 50 / 100));
+  EXPECT_NE(std::search(device.begin(), device.end(), expected.begin(), expected.end()), device.end())
+      << device.size() << " samples reached the device";
+}
+
+}  // namespace

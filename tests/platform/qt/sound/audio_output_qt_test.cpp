@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/qt/sound/audio_mixer.h"
+#include "platform/qt/sound/output/audio_output.h"
+#include "platform/qt/sound/output/pcm_device.h"
+#include "platform/qt/sound/pcm_clip.h"
+
+// The output driven through a device the test steers: one that takes samples at once, takes
+// none, hangs, fails and comes back. Timings are checked only within generous windows, so that
+// a busy machine passes.
+
+namespace {
+
+using platform::qt::AudioMixer;
+using platform::qt::AudioOutput;
+using platform::qt::kMixerRate;
+using platform::qt::PcmClip;
+using platform::qt::PcmDevice;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using Seconds = std::chrono::duration<double>;
+
+enum class Behaviour {
+  TakesAtOnce,   // like ALSA's null device or file plug-in
+  IsMissing,     // no device at all
+  HangsInOpen,   // a server that accepts the connection and never answers
+  HangsInWait,   // a server stopped mid-stream
+  TakesNothing,  // a stream that never drains, though its calls return
+  HangsInClose,  // plays, then never lets go
+};
+
+const char* Name(Behaviour behaviour) {
+  switch (behaviour) {
+    case Behaviour::TakesAtOnce:
+      return "takes at once";
+    case Behaviour::IsMissing:
+      return "is missing";
+    case Behaviour::HangsInOpen:
+      return "hangs in open";
+    case Behaviour::HangsInWait:
+      return "hangs in wait";
+    case Behaviour::TakesNothing:
+      return "takes nothing";
+    case Behaviour::HangsInClose:
+      return "hangs in close";
+  }
+  return "?";
+}
+
+constexpr std::size_t kBuffer = 1024;
+constexpr std::size_t kPeriod = 256;
+
+// What the test and the devices it hands out share; it outlives an output that leaves its
+// device's thread hanging.
+struct DeviceControl {
+  explicit DeviceControl(Behaviour b) : behaviour(b) {}
+  const Behaviour behaviour;
+  std::atomic<bool> broken{false};  // opens fail and an open device fails
+  std::atomic<int> opens{0};
+  std::atomic<int> closes{0};
+  std::atomic<int> calls{0};
+  std::atomic<bool> lastOpenWasAgain{false};
+  std::atomic<std::size_t> taken{0};
+  std::mutex mutex;
+  std::condition_variable releasedChanged;
+  bool released = false;
+
+  void HangUntilReleased() {
+    std::unique_lock lock(mutex);
+    releasedChanged.wait(lock, [this] { return released; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex);
+    released = true;
+    releasedChanged.notify_all();
+  }
+};
+
+class FakeDevice : public PcmDevice {
+ public:
+  explicit FakeDevice(std::shared_ptr<DeviceControl> control) : control_(std::move(control)) {}
+  ~FakeDevice() override {
+    if (control_->behaviour == Behaviour::HangsInClose) control_->HangUntilReleased();
+    ++control_->closes;
+  }
+  std::size_t BufferSamples() const override { return kBuffer; }
+  std::size_t PeriodSamples() const override { return kPeriod; }
+  std::optional<std::size_t> Room() override {
+    ++control_->calls;
+    if (control_->broken) return std::nullopt;
+    const bool stuck =
+        control_->behaviour == Behaviour::HangsInWait || control_->behaviour == Behaviour::TakesNothing;
+    return stuck ? 0 : kBuffer;
+  }
+  bool WaitForRoom(milliseconds timeout) override {
+    ++control_->calls;
+    if (control_->behaviour == Behaviour::HangsInWait) control_->HangUntilReleased();
+    std::this_thread::sleep_for(timeout);
+    return !control_->broken;
+  }
+  bool Write(const std::int16_t*, std::size_t count) override {
+    ++control_->calls;
+    control_->taken += count;
+    return !control_->broken;
+  }
+
+ private:
+  std::shared_ptr<DeviceControl> control_;
+};
+
+platform::qt::PcmDeviceOpener Opener(std::shared_ptr<DeviceControl> control) {
+  return [control](bool again) -> std::unique_ptr<PcmDevice> {
+    ++control->opens;
+    control->lastOpenWasAgain = again;
+    if (control->behaviour == Behaviour::HangsInOpen) control->HangUntilReleased();
+    if (control->behaviour == Behaviour::IsMissing || control->broken) return nullptr;
+    return std::make_unique<FakeDevice>(control);
+  };
+}
+
+std::shared_ptr<const PcmClip> Tone(Seconds length) {
+  return std::make_shared<const PcmClip>(
+      std::vector<std::int16_t>(static_cast<std::size_t>(length.count() * kMixerRate), 1000));
+}
+
+// Waits, within a patience that fails rather than hangs, for `done`; returns how long it took.
+Seconds WaitFor(const std::function<bool()>& done, Seconds patience = Seconds(10)) {
+  const auto start = Clock::now();
+  while (!done() && Clock::now() - start < patience) std::this_thread::sleep_for(milliseconds(2));
+  return Clock::now() - start;
+}
+
+// Every hang ends with the test, so that no thread is left waiting for ever.
+class AudioOutputTest : public ::testing::TestWithParam<Behaviour> {
+ protected:
+  std::shared_ptr<DeviceControl> control = std::make_shared<DeviceControl>(GetParam());
+  AudioMixer mixer;
+  void TearDown() override { control->Release(); }
+};
+
+// Every wait for a sound ends on time: the sound lasts its real length whatever the device
+// does, never much less (a device that takes samples at once must not make it end at once),
+// never much more (a device that hangs must not hold it).
+TEST_P(AudioOutputTest, ASoundLastsItsRealLengthWhateverTheDeviceDoes) {
+  AudioOutput output(mixer, Opener(control));
+  const AudioMixer::VoiceId voice = mixer.Play(Tone(Seconds(1.0)), 100);
+  const Seconds heard = WaitFor([&] { return !mixer.IsPlaying(voice); });
+  EXPECT_GT(heard.count(), 0.85);
+  EXPECT_LT(heard.count(), 3.0);
+}
+
+// Quitting never waits on the device for more than a moment, even while its thread hangs.
+TEST_P(AudioOutputTest, TheOutputEndsPromptlyWhateverTheDeviceDoes) {
+  auto output = std::make_unique<AudioOutput>(mixer, Opener(control));
+  mixer.Play(Tone(Seconds(5.0)), 100);
+  std::this_thread::sleep_for(milliseconds(300));  // the device has been opened, or is hanging
+  const auto start = Clock::now();
+  output.reset();
+  EXPECT_LT(Seconds(Clock::now() - start).count(), 1.0);
+  // A thread left hanging wakes after the mixer it fed is gone, and must not touch it.
+  mixer.StopAll();
+  control->Release();
+  std::this_thread::sleep_for(milliseconds(50));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioOutputTest,
+                         ::testing::Values(Behaviour::TakesAtOnce, Behaviour::IsMissing,
+                                           Behaviour::HangsInOpen, Behaviour::HangsInWait,
+                                           Behaviour::TakesNothing, Behaviour::HangsInClose),
+                         [](const auto& info) {
+                           std::string name = Name(info.param);
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+// A device that takes samples at once is still fed at the clock's pace: the thread neither
+// spins nor runs ahead by more than the device's buffer.
+TEST(AudioOutputPaceTest, ADeviceThatTakesEverythingAtOnceIsFedAtRealTime) {
+  auto control = std::make_shared<DeviceControl>(Behaviour::TakesAtOnce);
+  AudioMixer mixer;
+  AudioOutput output(mixer, Opener(control));
+  const auto start = Clock::now();
+  mixer.Play(Tone(Seconds(0.5)), 100);
+  std::this_thread::sleep_for(milliseconds(1500));
+  const double elapsed = Seconds(Clock::now() - start).count();
+  const std::size_t taken = control->taken;
+  EXPECT_GE(taken, static_cast<std::size_t>(1.0 * kMixerRate));
+  EXPECT_LE(taken, static_cast<std::size_t>(elapsed * kMixerRate) + kBuffer + 2 * kPeriod);
+  EXPECT_LT(control->calls, 2000) << "calls to the device in " << elapsed << " s";
+}
+
+// Once nothing has played for a few seconds the stream is closed, so the device can sleep, and
+// nothing calls it until a sound plays again.
+TEST(AudioOutputIdleTest, AnIdleStreamIsClosedAndOpenedAgainForTheNextSound) {
+  auto control = std::make_shared<DeviceControl>(Behaviour::TakesAtOnce);
+  AudioMixer mixer;
+  AudioOutput output(mixer, Opener(control));
+  mixer.Play(Tone(Seconds(0.1)), 100);
+  const Seconds closing = WaitFor([&] { return control->closes == 1; });
+  EXPECT_GT(closing.count(), 2.0);
+  EXPECT_LT(closing.count(), 8.0);
+  const int calls = control->calls;
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_EQ(control->calls, calls);
+  EXPECT_EQ(control->opens, 1);
+
+  const AudioMixer::VoiceId voice = mixer.Play(Tone(Seconds(0.1)), 100);
+  WaitFor([&] { return !mixer.IsPlaying(voice); });
+  EXPECT_EQ(control->opens, 2);
+}
+
+// A device that fails (a sound server that went away) is opened again, with ALSA's
+// configuration read anew, once it is back; meanwhile the sound plays on the clock.
+TEST(AudioOutputRecoveryTest, AfterAFailureTheDeviceIsOpenedAgainWhenItComesBack) {
+  auto control = std::make_shared<DeviceControl>(Behaviour::TakesAtOnce);
+  AudioMixer mixer;
+  AudioOutput output(mixer, Opener(control));
+  const auto start = Clock::now();
+  const AudioMixer::VoiceId voice = mixer.Play(Tone(Seconds(5.0)), 100);
+  WaitFor([&] { return control->taken > 0; });
+  control->broken = true;
+  std::this_thread::sleep_for(milliseconds(1500));
+  const std::size_t takenWhileBroken = control->taken;
+  control->broken = false;
+  const Seconds back = WaitFor([&] { return control->taken > takenWhileBroken; });
+  EXPECT_LT(back.count(), 3.0);
+  EXPECT_GE(control->opens, 2);
+  EXPECT_TRUE(control->lastOpenWasAgain);
+  WaitFor([&] { return !mixer.IsPlaying(voice); });
+  EXPECT_LT(Seconds(Clock::now() - start).count(), 7.0);
+}
+
+// A stream that takes nothing for a while (a server that stopped answering) is given up and
+// opened again, rather than waited on for ever.
+TEST(AudioOutputRecoveryTest, AStreamThatTakesNothingIsOpenedAgain) {
+  auto control = std::make_shared<DeviceControl>(Behaviour::TakesNothing);
+  AudioMixer mixer;
+  AudioOutput output(mixer, Opener(control));
+  mixer.Play(Tone(Seconds(8.0)), 100);
+  const Seconds reopened = WaitFor([&] { return control->opens >= 2; });
+  EXPECT_GT(reopened.count(), 1.0);
+  EXPECT_LT(reopened.count(), 6.0);
+  EXPECT_EQ(control->closes, 1);
+  mixer.StopAll();
+}
+
+}  // namespace
