@@ -72,6 +72,11 @@ TEST(AudioMixerTest, OverlappingLoudSoundsAreHeldUnderTheCeilingNotClipped) {
   EXPECT_LE(*high, AudioMixer::kCeiling);
   EXPECT_GE(*low, -AudioMixer::kCeiling);
   EXPECT_GT(*high, AudioMixer::kCeiling * 9 / 10) << "turned down far more than needed";
+  // Clipped, the mix would sit flat on the ceiling wherever the sum goes past it (three fifths
+  // of this one); held under it, it reaches the ceiling only at the peaks.
+  const auto atCeiling = std::count_if(loud.begin(), loud.end(),
+                                       [](int sample) { return std::abs(sample) == AudioMixer::kCeiling; });
+  EXPECT_LT(atCeiling, static_cast<std::ptrdiff_t>(loud.size() / 5)) << "clipped rather than turned down";
   // The sum's sign and shape are kept: where the wave rises, so does the mix.
   EXPECT_GT(loud[20], loud[10]);
   EXPECT_LT(loud[80], loud[70]);
