@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRawFont>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,17 @@ QPainterPath RoundedRectPath(const QRectF& rect, qreal radius) {
 }
 
 QPainterPath TextOutline(const QString& text, const QFont& font) {
+  // Each character's own glyph at its own advance: Qt's text layout would shape the text, and
+  // shaping turns "fi" and "ff" into the font's ligatures.
+  const QRawFont letters = QRawFont::fromFont(font);
+  const QList<quint32> glyphs = letters.glyphIndexesForString(text);
+  const QList<QPointF> advances = letters.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
   QPainterPath path;
-  path.addText(0, 0, font, text);
+  QPointF pen(0, 0);
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    path.addPath(letters.pathForGlyph(glyphs[i]).translated(pen));
+    pen += advances[i];
+  }
   path.setFillRule(Qt::WindingFill);
   return path;
 }

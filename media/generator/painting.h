@@ -14,9 +14,10 @@ class QPainter;
 QPainterPath StarPath(QPointF centre, qreal outerRadius, qreal innerRadius, int points,
                       qreal rotationDegrees = 0);
 
-// The outline of a text on the baseline at 0, 0. Where two strokes of a letter cross (the bar of
-// a "t", the loop of an "e") the glyph's contours overlap; the nonzero rule keeps such places ink
-// where the default odd-even rule would punch paper-coloured holes into the letter.
+// The outline of a text on the baseline at 0, 0, laid out letter by letter: no ligature joins two
+// letters, so a beginning reader sees every letter as it is taught (an i keeps its dot). Where two strokes of
+// a letter cross (the bar of a "t", the loop of an "e") the glyph's contours overlap; the nonzero rule keeps
+// such places ink where the default odd-even rule would punch paper-coloured holes into the letter.
 QPainterPath TextOutline(const QString& text, const QFont& font);
 
 // The outline of a text, scaled down when needed so that it fits the box, centred in the box by

@@ -1,11 +1,12 @@
 #include "platform/qt/controls/text_field_peer.h"
 
+#include "platform/qt/controls/framed_text_edit.h"
 #include "platform/qt/pictures/fonts.h"
 
 namespace platform::qt {
 
 TextFieldPeer::TextFieldPeer(TextField& field, QWidget* content, FramePacer& pacer)
-    : WidgetPeer(field, new QTextEdit(content), pacer), field_(field) {
+    : WidgetPeer(field, new FramedTextEdit(content), pacer), field_(field) {
   static_cast<QTextEdit*>(Widget())->setAcceptRichText(false);
 }
 

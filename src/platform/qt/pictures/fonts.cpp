@@ -13,6 +13,9 @@ QFont MakeFont(const std::string& name, int pixelSize, bool bold, bool italic, b
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
+  // Qt turns the font's ligatures off wherever a letter spacing is set, and 100 % spaces the
+  // letters as the font does: fi and ff would otherwise be joined, the i losing its dot.
+  font.setLetterSpacing(QFont::PercentageSpacing, 100);
   return font;
 }
 
