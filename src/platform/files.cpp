@@ -27,14 +27,6 @@ std::shared_ptr<FolderItem> FolderAt(const std::string& path) {
   return std::make_shared<FolderItem>(path);
 }
 
-// So that a crash right after the rename cannot leave an empty file behind.
-void SyncToDisk(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // The name of the temporary that a process writes a file's new text into, beside the file.
 // Built step by step: GCC 12's Release build mistakes a chain of "+" for overlapping copies.
 std::string TemporaryPrefix(const fs::path& file) {
@@ -46,12 +38,31 @@ std::string TemporaryPrefix(const fs::path& file) {
 
 bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
+// A process names its temporary after itself, and adds "-<try>" when something already lies at
+// that name (nothing found there is ever opened).
+std::string TemporaryName(const fs::path& file, int attempt) {
+  std::string name = TemporaryPrefix(file);
+  name += std::to_string(::getpid());
+  if (attempt > 0) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
+  return name;
+}
+
+bool IsNumber(std::string_view text, std::size_t maxDigits) {
+  return !text.empty() && text.size() <= maxDigits &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The pid a temporary of that prefix was named after; 0 for any other name.
 pid_t WriterOf(std::string_view name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return 0;
   name.remove_prefix(prefix.size());
-  if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string_view::npos)
-    return 0;
+  const std::size_t dash = name.find('-');
+  if (dash != std::string_view::npos && !IsNumber(name.substr(dash + 1), 9)) return 0;
+  name = name.substr(0, dash);
+  if (!IsNumber(name, 9)) return 0;
   return static_cast<pid_t>(std::stol(std::string(name)));
 }
 
@@ -64,6 +75,28 @@ void RemoveStaleTemporaries(const fs::path& file) {
     const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
     if (writer > 0 && writer != ::getpid() && !ProcessRuns(writer)) fs::remove(entry.path(), ec);
   }
+}
+
+// A file kept as a link (as dotfile managers keep them) is written where the link leads, so
+// that the link and the file it leads to both stay. A link that leads nowhere is replaced.
+fs::path WrittenThrough(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_symlink(file, ec)) return file;
+  fs::path target = fs::weakly_canonical(file, ec);
+  return ec ? file : target;
+}
+
+// A temporary is always a new file: whatever lies at its name already (a link, a pipe, a
+// folder, another run's file) is neither followed nor opened, and the next name is tried.
+Descriptor CreateTemporary(const Descriptor& folder, const fs::path& file, std::string& name) {
+  constexpr int kAttempts = 16;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    name = TemporaryName(file, attempt);
+    Descriptor created(
+        ::openat(folder.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (created || errno != EEXIST) return created;
+  }
+  return Descriptor();
 }
 
 }  // namespace
@@ -99,15 +132,24 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
+  const fs::path file = WrittenThrough(path_);
   std::error_code ec;
-  if (fs::is_directory(path_, ec) || !fs::is_directory(path_.parent_path(), ec)) return nullptr;
-  RemoveStaleTemporaries(path_);
-  std::string hidden = TemporaryPrefix(path_);
-  hidden += std::to_string(::getpid());
-  fs::path temporary = path_.parent_path() / hidden;
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) return nullptr;
-  return std::make_unique<TextOutputStream>(path_, temporary, std::move(out));
+  if (fs::is_directory(file, ec)) return nullptr;
+  Descriptor folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) return nullptr;
+  RemoveStaleTemporaries(file);
+  std::string temporary;
+  Descriptor created = CreateTemporary(folder, file, temporary);
+  if (!created) return nullptr;
+  return std::make_unique<TextOutputStream>(std::move(folder), file.filename().string(), temporary,
+                                            std::move(created));
+}
+
+bool FolderItem::Delete() const { return ::unlink(path_.c_str()) == 0; }
+
+bool FolderItem::SameFileAs(const FolderItem& other) const {
+  std::error_code ec;
+  return fs::equivalent(path_, other.path_, ec);
 }
 
 // Each missing folder on the way is made private to the user, as the XDG base directory rules
@@ -157,23 +199,29 @@ bool TextInputStream::EndOfFile() { return Peek() == std::char_traits<char>::eof
 
 TextOutputStream::~TextOutputStream() { Close(); }
 
+void TextOutputStream::Write(const std::string& text) {
+  std::string_view rest = text;
+  while (!failed_ && !rest.empty()) {
+    const ssize_t written = ::write(file_.get(), rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0)
+      failed_ = true;
+    else
+      rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Flushed to the disk before the rename, so that a crash right after it cannot leave an empty
+// file behind; a disk that fills up may say so only at the flush or the close.
 bool TextOutputStream::Close() {
   if (closed_) return false;
   closed_ = true;
-  out_.flush();
-  bool written = out_.good();
-  out_.close();
-  written = written && !out_.fail();
-  std::error_code ec;
-  if (written) {
-    SyncToDisk(temporary_);
-    fs::rename(temporary_, target_, ec);
-  }
-  if (!written || ec) {
-    fs::remove(temporary_, ec);
-    return false;
-  }
-  return true;
+  bool written = !failed_ && ::fsync(file_.get()) == 0;
+  written = file_.Close() && written;
+  if (written && ::renameat(folder_.get(), temporary_.c_str(), folder_.get(), target_.c_str()) == 0)
+    return true;
+  ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+  return false;
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/descriptor.h"
+
 namespace platform {
 
 class TextInputStream;
@@ -31,8 +33,13 @@ class FolderItem {
   bool CreateAsFolder() const;
   // Creates or replaces the file; nullptr when it cannot be created. The old file stays
   // as it was until the new one has been written whole and closed. Temporaries that
-  // killed runs left beside the file are removed.
+  // killed runs left beside the file are removed. A file that is a link stays one: the file
+  // it leads to is the one replaced.
   std::unique_ptr<TextOutputStream> CreateTextFile() const;
+  // Removes the file, or the link when it is one; a folder stays. True when it is gone.
+  bool Delete() const;
+  // True when both items lead to one and the same file.
+  bool SameFileAs(const FolderItem& other) const;
   // Type and creator codes have no meaning on this platform.
   void MacCreator(const std::string&) {}
   void MacType(const std::string&) {}
@@ -67,19 +74,26 @@ class TextInputStream {
   std::size_t remaining_;
 };
 
-// Writes a text file into a temporary beside it and puts it in place on Close.
+// Writes a text file into a temporary beside it and puts it in place on Close. Both are named
+// within their folder's descriptor, so a folder path near the system's limit does not make
+// the temporary's longer name too long.
 class TextOutputStream {
  public:
-  TextOutputStream(std::filesystem::path target, std::filesystem::path temporary, std::ofstream out)
-      : target_(std::move(target)), temporary_(std::move(temporary)), out_(std::move(out)) {}
+  TextOutputStream(Descriptor folder, std::string target, std::string temporary, Descriptor file)
+      : folder_(std::move(folder)),
+        target_(std::move(target)),
+        temporary_(std::move(temporary)),
+        file_(std::move(file)) {}
   ~TextOutputStream();
-  void Write(const std::string& text) { out_ << text; }
-  // True when the file now holds everything written.
+  void Write(const std::string& text);
+  // True when the file now holds everything written; otherwise the old file is as it was.
   bool Close();
 
  private:
-  std::filesystem::path target_, temporary_;
-  std::ofstream out_;
+  Descriptor folder_;
+  std::string target_, temporary_;  // names in that folder
+  Descriptor file_;
+  bool failed_ = false;
   bool closed_ = false;
 };
 

@@ -9,14 +9,30 @@
 
 namespace {
 
-// The stream of the file in that folder, or nullptr when the folder would not take it. A
+std::shared_ptr<platform::FolderItem> FileIn(const std::shared_ptr<platform::FolderItem>& folder) {
+  return folder ? folder->Child(kPreferencesFileName) : nullptr;
+}
+
+// The file written whole in that folder, or nullptr when the folder would not take it (it
+// could not be made, the file could not be created, written, flushed or put in place). A
 // missing folder is made first (a fresh account may have no ~/.config yet): a file sent
 // elsewhere for want of the folder would be lost once anything else makes it.
-std::unique_ptr<platform::TextOutputStream> CreateIn(const std::shared_ptr<platform::FolderItem>& folder,
-                                                     std::shared_ptr<platform::FolderItem>& file) {
+std::shared_ptr<platform::FolderItem> WriteIn(const std::shared_ptr<platform::FolderItem>& folder,
+                                              const std::string& text) {
   if (folder && !folder->Exists()) folder->CreateAsFolder();
-  file = folder ? folder->Child(kPreferencesFileName) : nullptr;
-  return file ? file->CreateTextFile() : nullptr;
+  auto file = FileIn(folder);
+  auto stream = file ? file->CreateTextFile() : nullptr;
+  if (!stream) return nullptr;
+  stream->Write(text);
+  return stream->Close() ? file : nullptr;
+}
+
+// A copy that an earlier save left in the application-support folder would compete with the
+// one just written at the next start, and a clock set ahead when it was written would let it
+// win. A link that leads to it is the file itself, which stays.
+void RemoveFallbackCopy(const platform::FolderItem& written) {
+  auto copy = FileIn(platform::ApplicationSupportFolder());
+  if (copy && copy->Exists() && !copy->SameFileAs(written)) copy->Delete();
 }
 
 }  // namespace
@@ -35,14 +51,14 @@ void wPreferences::Event_Close() {
 
 // The stream replaces the file only once all of it is written, so a failed write leaves
 // the old file whole. The application-support folder is the fallback for a preferences
-// folder that cannot be made, gives no item or will not let the file be made.
+// folder that cannot be made, gives no item or will not take the file whole.
 void wPreferences::WritePreferencesFile(const std::string& text) {
-  std::shared_ptr<platform::FolderItem> file;
-  auto stream = CreateIn(platform::PreferencesFolder(), file);
-  if (!stream) stream = CreateIn(platform::ApplicationSupportFolder(), file);
-  if (!stream) return;
-  stream->Write(text);
-  if (!stream->Close()) return;
+  auto file = WriteIn(platform::PreferencesFolder(), text);
+  if (file)
+    RemoveFallbackCopy(*file);
+  else
+    file = WriteIn(platform::ApplicationSupportFolder(), text);
+  if (!file) return;
   file->MacCreator("VKQ5");
   file->MacType("pref");
 }

@@ -83,7 +83,12 @@ TEST_F(FilesTest, CreatingAFileRemovesOnlyTheStaleTemporariesOfItsOwnName) {
       {".prefs.new-1", true},           // its writer may be writing it now
       {".other.new-999999999", true},   // another file's
       {".prefs.new-", true},            // no writer named
-      {".prefs.new-12x", true},        {"prefs.new-999999999", true},
+      {".prefs.new-12x", true},
+      {"prefs.new-999999999", true},
+      {".prefs.new-999999999-3", false},  // a later name of a killed writer: removed
+      {".prefs.new-1-3", true},           // of a writer that may run
+      {".prefs.new-999999999-", true},
+      {".prefs.new-999999999-3x", true},
   };
   for (const auto& [name, stays] : besideTheFile) std::ofstream(folder / name) << "half";
   auto out = platform::PreferencesFolder()->Child("prefs")->CreateTextFile();

@@ -55,6 +55,10 @@ const FileCase kFiles[] = {
     {"OnlyTheFirstLine", Text("backgroundmusic:on\n"), true, false},
     {"OnlyTheFirstLineWithoutItsEnd", Text("backgroundmusic:on"), true, false},
     {"Empty", Text(""), false, false},
+    {"AByteOrderMarkIsOtherText",
+     Text("\xEF\xBB\xBF"
+          "backgroundmusic:on\nsound:on\n"),
+     false, true},
     {"BlankAfterOn", Text("backgroundmusic:on \nsound:on \n"), false, false},
     {"OtherCase", Text("BackgroundMusic:On\nSound:On\n"), false, false},
     {"CrLf", Text("backgroundmusic:on\r\nsound:on\r\n"), true, true},

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "shell/globals.h"
 #include "shell/start_up.h"
+#include "support/preferences_runs.h"
 #include "support/sim_fixture.h"
 #include "windows/wPreferences.h"
 
@@ -38,21 +39,8 @@ class PreferencesFileTest : public SimFixture {
   }
 
   // Opens the window, clears "Sounds" and closes it again.
-  void SaveWithSoundsOff() {
-    ASSERT_TRUE(sim.Choose("HelpPreferences"));
-    ASSERT_TRUE(sim.Toggle(wPreferences::Get().cbSounds()));
-    ASSERT_TRUE(sim.RequestClose(wPreferences::Get()));
-    sim.Advance(0);
-  }
-
-  // What the start of the next run makes of the files.
-  void NextRun() {
-    platform::windows::CloseAll();
-    EndOfRun();
-    mGlobals = GlobalState{};
-    NewAppInstance();
-    platform::RaiseApplicationOpen();
-  }
+  void SaveWithSoundsOff() { ChangeSoundsInPreferences(sim); }
+  void NextRun() { StartNextRun(); }
 };
 
 TEST_F(PreferencesFileTest, WhatOneRunWritesTheNextRunReads) {

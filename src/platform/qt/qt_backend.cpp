@@ -18,9 +18,9 @@
 #include "platform/qt/random_source.h"
 #include "platform/qt/sound/audio_device.h"
 #include "platform/qt/speech/speech_queue.h"
-#include "platform/qt/user_folders.h"
 #include "platform/qt/windows/error_box.h"
 #include "platform/qt/windows/window_peer.h"
+#include "platform/user_folders.h"
 
 namespace platform::qt {
 
@@ -113,13 +113,9 @@ void QtBackend::Speak(const std::string& text, bool interrupt) {
 
 bool QtBackend::Speaking() const { return speech_ && speech_->Busy(); }
 
-std::string QtBackend::PreferencesFolderPath() {
-  return UserFolder(QStandardPaths::GenericConfigLocation, "XDG_CONFIG_HOME");
-}
+std::string QtBackend::PreferencesFolderPath() { return UserConfigFolder(); }
 
-std::string QtBackend::ApplicationSupportFolderPath() {
-  return UserFolder(QStandardPaths::GenericDataLocation, "XDG_DATA_HOME");
-}
+std::string QtBackend::ApplicationSupportFolderPath() { return UserDataFolder(); }
 
 void QtBackend::MenusChanged() { menus_.Update(); }
 

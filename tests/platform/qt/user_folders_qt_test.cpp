@@ -1,35 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/files.h"
+#include "support/scoped_variable.h"
 
 namespace {
-
-// Sets or unsets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct FoldersCase {
   const char* name;
@@ -49,6 +27,13 @@ const FoldersCase kFolders[] = {
     {"EmptyHome", "", nullptr, nullptr, nullptr, nullptr},
     {"RelativeHome", "child", nullptr, nullptr, nullptr, nullptr},
     {"NoHomeButXdgFolders", nullptr, "/tmp/xdg-config", "/tmp/xdg-data", "/tmp/xdg-config", "/tmp/xdg-data"},
+    {"RelativeXdgFoldersAreIgnored", "/home/child", "xdg-config", "xdg-data", "/home/child/.config",
+     "/home/child/.local/share"},
+    {"RelativeXdgFoldersAndNoHome", nullptr, "xdg-config", "xdg-data", nullptr, nullptr},
+    {"AHomeThatIsNotUtf8KeepsItsBytes", "/home/caf\xe9", nullptr, nullptr, "/home/caf\xe9/.config",
+     "/home/caf\xe9/.local/share"},
+    {"XdgFoldersThatAreNotUtf8KeepTheirBytes", "/home/child", "/tmp/\xff-config", "/tmp/\xfe-data",
+     "/tmp/\xff-config", "/tmp/\xfe-data"},
 };
 
 void PrintTo(const FoldersCase& c, std::ostream* out) { *out << c.name; }
