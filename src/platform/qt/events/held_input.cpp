@@ -38,7 +38,7 @@ bool HeldInput::IsUserInput(const QObject* receiver, const QEvent* event) {
     case QEvent::ContextMenu:
       return true;
     case QEvent::Close:
-      return event->spontaneous();  // the window manager's close box
+      return true;  // the program's own closes hide a window without a close event
     default:
       return false;
   }
