@@ -2,6 +2,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -115,17 +116,53 @@ TEST_P(WindowDesignQtTest, CentredWhereItFitsWithItsTitleBarOnTheAvailableArea) 
   if (frame.height() <= area.height()) EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 4);
 }
 
+// What the window system reports of a window's state. Only the window system sends
+// QEvent::WindowStateChange, so each report is its answer to a request, or a change of its own.
+class StateReports : public QObject {
+ public:
+  explicit StateReports(QWindow& window) : window_(window) {
+    clock_.start();
+    window_.installEventFilter(this);
+  }
+  ~StateReports() override { window_.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      ++count;
+      last_ = clock_.elapsed();
+    }
+    return false;
+  }
+  qint64 QuietForMs() const { return clock_.elapsed() - last_; }
+  int count = 0;
+
+ private:
+  QWindow& window_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+};
+
+// A compositor may answer late (mutter's answer to a full-screen request) or only with a normal
+// state (KWin's to a maximise request for a window of fixed size); one that has said nothing for
+// this long is taken to have refused.
+constexpr qint64 kAnswerSilenceMs = 2000;
+// The window is back only once the window system has said nothing more for this long.
+constexpr qint64 kSettledMs = 300;
+
 // Asked by the window system or by a program, the window keeps its size and the program runs on.
 TEST_P(WindowDesignQtTest, MaximisedOrFullScreenItComesBackToItsOwnSize) {
   QtWindowPeer& peer = Open();
   QWidget* window = peer.TopLevel();
+  QWindow* handle = window->windowHandle();
   const QSize size = window->size();
   for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
-    window->windowHandle()->setWindowStates(state);
+    StateReports reports(*handle);
+    handle->setWindowStates(state);
+    ASSERT_TRUE(PumpUntil([&] { return reports.count > 0 || reports.QuietForMs() > kAnswerSilenceMs; }));
     ASSERT_TRUE(PumpUntil([&] {
-      return !(window->windowHandle()->windowStates() & state) && window->size() == size;
+      return !(handle->windowStates() & state) && window->size() == size && reports.QuietForMs() > kSettledMs;
     })) << "state "
-        << state << ", size " << window->width() << " x " << window->height();
+        << state << ", size " << window->width() << " x " << window->height() << ", " << reports.count
+        << " state reports";
     EXPECT_EQ(peer.Content()->size(), GetParam().content);
     EXPECT_EQ(window->maximumSize(), size);
     EXPECT_TRUE(window->isVisible());
