@@ -1,17 +1,27 @@
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <typeindex>
+#include <vector>
 
 #include "game/wMain.h"
 #include "platform/application.h"
+#include "platform/event_scope.h"
 #include "platform/qt/windows/window_peer.h"
+#include "platform/system.h"
 #include "shell/shell_qt_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"
@@ -106,17 +116,53 @@ TEST_P(WindowDesignQtTest, CentredWhereItFitsWithItsTitleBarOnTheAvailableArea) 
   if (frame.height() <= area.height()) EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 4);
 }
 
+// What the window system reports of a window's state. Only the window system sends
+// QEvent::WindowStateChange, so each report is its answer to a request, or a change of its own.
+class StateReports : public QObject {
+ public:
+  explicit StateReports(QWindow& window) : window_(window) {
+    clock_.start();
+    window_.installEventFilter(this);
+  }
+  ~StateReports() override { window_.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      ++count;
+      last_ = clock_.elapsed();
+    }
+    return false;
+  }
+  qint64 QuietForMs() const { return clock_.elapsed() - last_; }
+  int count = 0;
+
+ private:
+  QWindow& window_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+};
+
+// A compositor may answer late (mutter's answer to a full-screen request) or only with a normal
+// state (KWin's to a maximise request for a window of fixed size); one that has said nothing for
+// this long is taken to have refused.
+constexpr qint64 kAnswerSilenceMs = 2000;
+// The window is back only once the window system has said nothing more for this long.
+constexpr qint64 kSettledMs = 300;
+
 // Asked by the window system or by a program, the window keeps its size and the program runs on.
 TEST_P(WindowDesignQtTest, MaximisedOrFullScreenItComesBackToItsOwnSize) {
   QtWindowPeer& peer = Open();
   QWidget* window = peer.TopLevel();
+  QWindow* handle = window->windowHandle();
   const QSize size = window->size();
   for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
-    window->windowHandle()->setWindowStates(state);
+    StateReports reports(*handle);
+    handle->setWindowStates(state);
+    ASSERT_TRUE(PumpUntil([&] { return reports.count > 0 || reports.QuietForMs() > kAnswerSilenceMs; }));
     ASSERT_TRUE(PumpUntil([&] {
-      return !(window->windowHandle()->windowStates() & state) && window->size() == size;
+      return !(handle->windowStates() & state) && window->size() == size && reports.QuietForMs() > kSettledMs;
     })) << "state "
-        << state << ", size " << window->width() << " x " << window->height();
+        << state << ", size " << window->width() << " x " << window->height() << ", " << reports.count
+        << " state reports";
     EXPECT_EQ(peer.Content()->size(), GetParam().content);
     EXPECT_EQ(window->maximumSize(), size);
     EXPECT_TRUE(window->isVisible());
@@ -125,5 +171,84 @@ TEST_P(WindowDesignQtTest, MaximisedOrFullScreenItComesBackToItsOwnSize) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowDesignQtTest, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each way a request to close a window reaches it from outside the program. Qt marks some as
+// spontaneous and some not, so that flag tells nothing about who asked.
+struct CloseRequest {
+  const char* name;
+  void (*send)(QWidget& window);
+};
+
+void PrintTo(const CloseRequest& request, std::ostream* out) { *out << request.name; }
+
+void SendEvent(QWidget& window, bool spontaneous) {
+  QCloseEvent request;
+  if (spontaneous) QSpontaneKeyEvent::setSpontaneous(&request);
+  QApplication::instance()->notify(&window, &request);  // sendEvent would drop the flag
+}
+
+const CloseRequest kCloseRequests[] = {
+    // An X11 window manager's close, and the close button of Qt's own title bar on Wayland.
+    {"WindowSystem",
+     [](QWidget& window) {
+       QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+           window.windowHandle());
+     }},
+    // A Wayland compositor's close (GNOME's Alt+F4, KWin's close button) as Qt 6.4 delivers it.
+    {"Compositor", [](QWidget& window) { window.windowHandle()->close(); }},
+    {"WidgetClose", [](QWidget& window) { window.close(); }},
+    {"SpontaneousEvent", [](QWidget& window) { SendEvent(window, true); }},
+    {"PlainEvent", [](QWidget& window) { SendEvent(window, false); }},
+};
+
+class WindowCloseQtTest : public ShellQtFixture,
+                          public ::testing::WithParamInterface<std::tuple<WindowCase, CloseRequest>> {};
+
+// A window without a close box stays, shown, with the program running on it; one with a close
+// box closes as its own close event says.
+TEST_P(WindowCloseQtTest, ACloseRequestFromOutsideTheProgramFollowsTheCloseBox) {
+  const auto& [c, request] = GetParam();
+  platform::Window& window = c.open();
+  QPointer<QWidget> widget = static_cast<QtWindowPeer*>(window.Peer())->TopLevel();
+  ASSERT_TRUE(widget && widget->isVisible());
+  const std::type_index type = typeid(window);  // a closed window is gone once no handler runs
+  request.send(*widget);
+  QCoreApplication::processEvents();
+  platform::EventScope::RunIdleWork();
+  QCoreApplication::processEvents();
+  if (c.closeBox) {
+    EXPECT_EQ(platform::windows::Current(type), nullptr);
+    EXPECT_TRUE(!widget || !widget->isVisible());
+    return;
+  }
+  ASSERT_EQ(platform::windows::Current(type), &window) << "the window was closed";
+  EXPECT_TRUE(window.IsOpen());
+  ASSERT_TRUE(widget);
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_NE(widget->windowHandle()->handle(), nullptr) << "the native window was destroyed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowCloseQtTest,
+                         ::testing::Combine(::testing::ValuesIn(kWindows),
+                                            ::testing::ValuesIn(kCloseRequests)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// Quit closes every window, those without a close box too, each through its close event.
+class QuitQtTest : public ShellQtFixture {};
+
+TEST_F(QuitQtTest, QuitClosesEveryWindow) {
+  std::vector<QPointer<QWidget>> widgets;
+  for (const WindowCase& c : kWindows)
+    widgets.emplace_back(static_cast<QtWindowPeer*>(c.open().Peer())->TopLevel());
+  ASSERT_EQ(platform::windows::Open().size(), std::size(kWindows));
+  platform::Quit(0);
+  ASSERT_TRUE(PumpUntil([] { return platform::windows::Open().empty(); }));
+  EXPECT_FALSE(mGlobals.bSplashIsOpen || mGlobals.bMainIsOpen || mGlobals.bHelpIsOpen ||
+               mGlobals.bAboutIsOpen || mGlobals.bPreferencesIsOpen);
+  for (const auto& widget : widgets) EXPECT_TRUE(!widget || !widget->isVisible());
+  EXPECT_EQ(platform::RunEventLoop(), 0);  // the quit, made before the main loop ran, is spent
+}
 
 }  // namespace

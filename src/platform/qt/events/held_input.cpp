@@ -38,7 +38,9 @@ bool HeldInput::IsUserInput(const QObject* receiver, const QEvent* event) {
     case QEvent::ContextMenu:
       return true;
     case QEvent::Close:
-      return event->spontaneous();  // the window manager's close box
+      // Every close request reaches the window as the window system's, QWindow::close() too
+      // (Qt 6.4's Wayland plugin closes so); only the widget's own close event is told otherwise.
+      return event->spontaneous();
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 #include "platform/qt/windows/fixed_size_states.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace platform::qt {
@@ -92,6 +93,11 @@ void FixedSizeStates::NoAnswer() {
     AskBackToNormal();  // again: Qt sends the request again while the state is still granted
     return;
   }
+  // A Wayland compositor may grant the request however late its answer is read (on a busy
+  // machine this program may not run for seconds), and ends the program if the window has its
+  // fixed size again by then. Weston, mutter and KWin all answer, granting or refusing, so a
+  // window that has let its size go keeps waiting for that answer.
+  if (released_ && QGuiApplication::platformName() == QLatin1String("wayland")) return;
   // The request was never granted: the window's state goes back without a word to the window system.
   window_->setWindowStates(window_->windowStates() & ~kRefused);
   Restore();

@@ -16,9 +16,9 @@ namespace platform::qt {
 // configures, and ends the program with a protocol error at the next frame that does not (a
 // full-screen window may be smaller). A request cannot be taken back once made, so from a request
 // to maximise until the compositor has answered, the window may take any size; it fills the area
-// it is given, is asked back to its normal state, and is fixed again there. A window system that
-// does not answer a request is given a few seconds before the window is fixed again; one that
-// does not answer the way back is asked again.
+// it is given, is asked back to its normal state, and is fixed again there. A window system other
+// than a Wayland compositor that does not answer a request is given a few seconds before the
+// window is fixed again; one that does not answer the way back is asked again.
 class FixedSizeStates : public QObject {
  public:
   struct Size {

@@ -72,14 +72,19 @@ bool WindowWidget::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// The program closes a window through the platform, which hides this widget without a close
+// event; so a close event is always a request from outside the program, whatever Qt's
+// spontaneous flag says (Qt 6.4's Wayland plugin delivers the compositor's close through
+// QWindow::close(), which looks like a program's own close).
 void WindowWidget::closeEvent(QCloseEvent* event) {
   if (!window_ || !window_->IsOpen()) {
-    event->accept();
+    event->accept();  // the program has closed the window already, or is closing it
     return;
   }
-  // The platform's Close hides this widget once the window's close event has run.
+  // Ignored whatever follows: an accepted close would destroy the native window behind the
+  // program's back. The platform's Close hides this widget once the window's close event has run.
   event->ignore();
-  if (event->spontaneous() && !window_->CloseButton()) return;
+  if (!window_->CloseButton()) return;
   Window* window = window_;
   RunGuarded([window] { window->Close(); });
 }

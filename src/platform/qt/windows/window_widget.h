@@ -32,9 +32,10 @@ class ContentWidget : public QWidget {
   std::shared_ptr<const QImage> backdrop_;
 };
 
-// The top-level widget of a window: the menu bar over the content. A close request from
-// the window manager closes the window through the platform when the window has a close
-// box, and is refused otherwise; a close by the program itself (quitting) always closes.
+// The top-level widget of a window: the menu bar over the content. A close request from outside
+// the program (window manager, compositor, Qt's own title bar) closes the window through the
+// platform when the window has a close box, and is refused otherwise; the program's own close
+// (the window's Close, quitting) always closes.
 // The window that becomes active on the desktop becomes the platform's front window. A window
 // of fixed size refuses to be maximised or made full screen.
 class WindowWidget : public QWidget {
