@@ -21,23 +21,11 @@
 
 namespace {
 
-using platform::qt::AudioMixer;
-using platform::qt::AudioOutput;
-using platform::qt::PcmClip;
-using platform::qt::SamplesIn;
-using platform::qt::SoundDuration;
-using platform::qt::SoundTime;
-using simulated_sound::CardShape;
-using simulated_sound::SimulatedClock;
-using simulated_sound::SimulatedSoundCard;
+namespace qt = platform::qt;
+namespace sim = simulated_sound;
 using std::chrono::milliseconds;
 using std::chrono::minutes;
 using std::chrono::seconds;
-
-std::shared_ptr<const PcmClip> Ones(SoundDuration length) {
-  return std::make_shared<const PcmClip>(
-      std::vector<std::int16_t>(static_cast<std::size_t>(SamplesIn(length)), 1));
-}
 
 void WaitUntil(const std::function<bool()>& done) {
   while (!done()) std::this_thread::sleep_for(milliseconds(1));
@@ -54,31 +42,31 @@ struct HourOfPlay {
 // music timer does), a word every 4.2 s, and the machine too busy to feed the card once
 // every five minutes (those underruns are not counted as gaps).
 HourOfPlay PlayAnHour(double speed) {
-  SimulatedClock clock;
-  CardShape shape;
+  sim::SimulatedClock clock;
+  sim::CardShape shape;
   shape.speed = speed;
-  auto card = std::make_shared<SimulatedSoundCard>(clock, shape);
-  AudioMixer mixer(clock.Clock());
-  auto output = std::make_unique<AudioOutput>(mixer, card->Opener());
-  const SoundTime start = clock.Now();
-  const SoundTime end = start + minutes(60);
-  const SoundDuration track = minutes(2);
-  const SoundDuration word = milliseconds(500);
+  auto card = std::make_shared<sim::SimulatedSoundCard>(clock, shape);
+  qt::AudioMixer mixer(clock.Clock());
+  auto output = std::make_unique<qt::AudioOutput>(mixer, card->Opener());
+  const qt::SoundTime start = clock.Now();
+  const qt::SoundTime end = start + minutes(60);
+  const qt::SoundDuration track = minutes(2);
+  const qt::SoundDuration word = milliseconds(500);
   std::int64_t expected = 0;
-  AudioMixer::VoiceId music = mixer.Play(Ones(track), 100);
-  expected += SamplesIn(track);
+  qt::AudioMixer::VoiceId music = mixer.Play(sim::Ones(track), 100);
+  expected += qt::SamplesIn(track);
   card->OnEveryStep([&] {
     if (clock.Now() < end && !mixer.IsPlaying(music)) {
-      music = mixer.Play(Ones(track), 100);
-      expected += SamplesIn(track);
+      music = mixer.Play(sim::Ones(track), 100);
+      expected += qt::SamplesIn(track);
     }
   });
   int starves = 0;
-  for (SoundTime at = start + seconds(1); at + track < end; at += milliseconds(4200)) {
-    card->At(at, [&] { mixer.Play(Ones(word), 100); });
-    expected += SamplesIn(word);
+  for (qt::SoundTime at = start + seconds(1); at + track < end; at += milliseconds(4200)) {
+    card->At(at, [&] { mixer.Play(sim::Ones(word), 100); });
+    expected += qt::SamplesIn(word);
   }
-  for (SoundTime at = start + minutes(5); at < end; at += minutes(5), ++starves)
+  for (qt::SoundTime at = start + minutes(5); at < end; at += minutes(5), ++starves)
     card->At(at, [&card] { card->Starve(); });
   WaitUntil([&] { return clock.Now() > end && !card->Open(); });
   output.reset();
@@ -93,13 +81,13 @@ std::pair<double, double> ClickToCard() {
   double written = 0;
   double heard = 0;
   for (int click = 0; click < 20; ++click) {
-    SimulatedClock clock;
-    auto card = std::make_shared<SimulatedSoundCard>(clock, CardShape{});
-    AudioMixer mixer(clock.Clock());
-    AudioOutput output(mixer, card->Opener());
-    const SoundTime at = clock.Now() + seconds(1) + std::chrono::microseconds(click * 577);
-    card->At(at, [&] { mixer.Play(Ones(milliseconds(100)), 100); });
-    mixer.Play(std::make_shared<const PcmClip>(std::vector<std::int16_t>(22050 * 2, 0)), 100);
+    sim::SimulatedClock clock;
+    auto card = std::make_shared<sim::SimulatedSoundCard>(clock, sim::CardShape{});
+    qt::AudioMixer mixer(clock.Clock());
+    qt::AudioOutput output(mixer, card->Opener());
+    const qt::SoundTime at = clock.Now() + seconds(1) + std::chrono::microseconds(click * 577);
+    card->At(at, [&] { mixer.Play(sim::Ones(milliseconds(100)), 100); });
+    mixer.Play(std::make_shared<const qt::PcmClip>(std::vector<std::int16_t>(22050 * 2, 0)), 100);
     WaitUntil([&] { return card->FirstSoundPlayed().has_value(); });
     written =
         std::max(written, std::chrono::duration<double, std::milli>(*card->FirstSoundWritten() - at).count());
@@ -127,11 +115,11 @@ long ContextSwitches() {
 // In real time, on the steady clock: the output's threads once a sound has played and its
 // stream has closed. The benchmark's own thread sleeps once through the measure.
 double IdleWakeUpsPerSecond() {
-  SimulatedClock clock;
-  auto card = std::make_shared<SimulatedSoundCard>(clock, CardShape{});
-  AudioMixer mixer(clock.Clock());
-  AudioOutput output(mixer, card->Opener());
-  mixer.Play(Ones(milliseconds(200)), 100);
+  sim::SimulatedClock clock;
+  auto card = std::make_shared<sim::SimulatedSoundCard>(clock, sim::CardShape{});
+  qt::AudioMixer mixer(clock.Clock());
+  qt::AudioOutput output(mixer, card->Opener());
+  mixer.Play(sim::Ones(milliseconds(200)), 100);
   WaitUntil([&] { return card->Opens() == 1 && !card->Open(); });
   const long before = ContextSwitches();
   std::this_thread::sleep_for(seconds(5));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -13,8 +14,7 @@
 #include "support/simulated_sound_card.h"
 
 // The output on simulated sound cards: minutes of play in a moment, every figure on the
-// simulated clock. Sounds are made of ones, so the sum of what a card played counts the
-// samples heard: any sample lost or played twice shows.
+// simulated clock.
 
 namespace {
 
@@ -25,16 +25,12 @@ using platform::qt::PcmClip;
 using platform::qt::SoundDuration;
 using platform::qt::SoundTime;
 using simulated_sound::CardShape;
+using simulated_sound::Ones;
 using simulated_sound::SimulatedClock;
 using simulated_sound::SimulatedSoundCard;
 using std::chrono::milliseconds;
 using std::chrono::minutes;
 using std::chrono::seconds;
-
-std::shared_ptr<const PcmClip> Ones(SoundDuration length) {
-  return std::make_shared<const PcmClip>(
-      std::vector<std::int16_t>(static_cast<std::size_t>(platform::qt::SamplesIn(length)), 1));
-}
 
 std::int64_t SamplesOf(SoundDuration length) { return platform::qt::SamplesIn(length); }
 
@@ -88,10 +84,11 @@ TEST_P(CardPacingTest, EverySampleIsHeardOnceOnOneStream) {
   const SoundDuration length = minutes(10);
   const SoundDuration word = milliseconds(500);
   const SoundTime start = play.Start();
-  AudioMixer::VoiceId music = 0;
+  // Set on this thread while the output's thread may already be watching it.
+  std::atomic<AudioMixer::VoiceId> music = 0;
   std::optional<SoundTime> musicEnded;
   play.card->OnEveryStep([&] {
-    if (!musicEnded && !play.mixer.IsPlaying(music)) musicEnded = play.clock.Now();
+    if (music && !musicEnded && !play.mixer.IsPlaying(music)) musicEnded = play.clock.Now();
   });
   int words = 0;
   for (SoundTime at = start + seconds(1); at + word < start + length; at += milliseconds(4200), ++words)

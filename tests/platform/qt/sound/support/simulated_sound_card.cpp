@@ -80,6 +80,11 @@ class SimulatedDevice : public platform::qt::PcmDevice {
   std::shared_ptr<SimulatedSoundCard> card_;
 };
 
+std::shared_ptr<const platform::qt::PcmClip> Ones(SoundDuration length) {
+  return std::make_shared<const platform::qt::PcmClip>(
+      std::vector<std::int16_t>(static_cast<std::size_t>(platform::qt::SamplesIn(length)), 1));
+}
+
 platform::qt::PcmDeviceOpener SimulatedSoundCard::Opener() {
   return [card = shared_from_this()](bool) -> std::unique_ptr<platform::qt::PcmDevice> {
     return std::make_unique<SimulatedDevice>(card);

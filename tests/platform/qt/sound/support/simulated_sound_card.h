@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/sound/output/pcm_device.h"
+#include "platform/qt/sound/pcm_clip.h"
 #include "platform/qt/sound/sound_clock.h"
 
 // A sound card on a simulated clock, for tests and benchmarks that play minutes or hours of
@@ -22,6 +23,10 @@ namespace simulated_sound {
 using platform::qt::SoundClock;
 using platform::qt::SoundDuration;
 using platform::qt::SoundTime;
+
+// A sound whose every sample is 1: the sum of what a card played then counts the samples
+// heard, so any sample lost or played twice shows.
+std::shared_ptr<const platform::qt::PcmClip> Ones(SoundDuration length);
 
 class SimulatedClock {
  public:
