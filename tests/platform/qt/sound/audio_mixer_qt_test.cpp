@@ -31,6 +31,14 @@ struct HandClock {
   }
 };
 
+// A mixer as a device follows it, on a clock that stands still unless the test moves it: the
+// mixer alone would let voices end with the steady clock, however slow the machine.
+struct FollowedMixer {
+  FollowedMixer() { mixer.FollowDevice({}); }
+  HandClock clock;
+  AudioMixer mixer{clock.Clock()};
+};
+
 std::shared_ptr<const PcmClip> Clip(Samples samples) {
   return std::make_shared<const PcmClip>(std::move(samples));
 }
@@ -56,7 +64,8 @@ TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolume) {
       {{1000, 2000}, 50, {100, 200, 300, 400}, 100, {600, 1200, 300, 400}},
   };
   for (const Case& c : cases) {
-    AudioMixer mixer;
+    FollowedMixer followed;
+    AudioMixer& mixer = followed.mixer;
     mixer.Play(Clip(c.first), c.firstVolume);
     mixer.Play(Clip(c.second), c.secondVolume);
     EXPECT_EQ(Mixed(mixer, c.expected.size()), c.expected);
@@ -69,7 +78,8 @@ TEST(AudioMixerTest, OverlappingLoudSoundsAreHeldUnderTheCeilingNotClipped) {
   Samples wave(22050);
   for (std::size_t i = 0; i < wave.size(); ++i)
     wave[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
-  AudioMixer mixer;
+  FollowedMixer followed;
+  AudioMixer& mixer = followed.mixer;
   mixer.Play(Clip(wave), 100);
   mixer.Play(Clip(wave), 80);
   mixer.Play(Clip(Samples(44100, 1000)), 100);  // a quiet sound that goes on after them
@@ -104,9 +114,9 @@ TEST(AudioMixerTest, AVoiceIsMixedWholeInAnyPiecesAndEndsWithTheClock) {
   for (std::size_t piece : {1u, 300u, 999u, 1000u, 4096u}) {
     for (double clockPerSample : {0.9, 1.0, 1.1}) {  // 0.9: the device takes samples fast
       SCOPED_TRACE(testing::Message() << "pieces of " << piece << ", clock " << clockPerSample);
-      HandClock clock;
-      AudioMixer mixer(clock.Clock());
-      mixer.FollowDevice({});
+      FollowedMixer followed;
+      AudioMixer& mixer = followed.mixer;
+      HandClock& clock = followed.clock;
       const SoundTime start = clock.now;
       const AudioMixer::VoiceId voice = mixer.Play(Clip(clip), 100);
       Samples heard;
@@ -156,9 +166,8 @@ TEST(AudioMixerTest, TheLimiterGivesTheSameStreamWhateverThePieces) {
   for (std::size_t i = 0; i < wave.size(); ++i)
     wave[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
   const auto mixedInPieces = [&wave](std::size_t piece) {
-    HandClock clock;
-    AudioMixer mixer(clock.Clock());
-    mixer.FollowDevice({});
+    FollowedMixer followed;
+    AudioMixer& mixer = followed.mixer;
     mixer.Play(Clip(wave), 100);
     mixer.Play(Clip(wave), 70);
     Samples stream;
@@ -174,7 +183,8 @@ TEST(AudioMixerTest, TheLimiterGivesTheSameStreamWhateverThePieces) {
 }
 
 TEST(AudioMixerTest, StopAndVolumeChangeTheirOwnVoiceAtOnceAndNoOther) {
-  AudioMixer mixer;
+  FollowedMixer followed;
+  AudioMixer& mixer = followed.mixer;
   const AudioMixer::VoiceId loud = mixer.Play(Clip(Samples(10, 1000)), 100);
   const AudioMixer::VoiceId soft = mixer.Play(Clip(Samples(10, 100)), 100);
   EXPECT_EQ(Mixed(mixer, 2), Samples(2, 1100));
