@@ -25,9 +25,12 @@ AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const PcmClip> clip, int vo
   VoiceId id = 0;
   {
     std::lock_guard lock(mutex_);
+    const SoundTime now = clock_();
+    ForgetFinished(now);
     id = ++lastId_;
     if (clip && clip->Count() > 0) {
-      voices_.push_back({id, std::move(clip), 0, Clamped(volume)});
+      const SoundTime end = now + DurationOf(static_cast<std::int64_t>(clip->Count()));
+      voices_.push_back({id, std::move(clip), 0, Clamped(volume), now, end});
       if (voices_.size() == 1) tell = voicesArrived_;
     }
   }
@@ -42,9 +45,7 @@ void AudioMixer::OnVoicesArrived(std::function<void()> tell) {
 
 void AudioMixer::Stop(VoiceId voice) {
   std::lock_guard lock(mutex_);
-  voices_.erase(
-      std::remove_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; }),
-      voices_.end());
+  std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
 void AudioMixer::StopAll() {
@@ -54,7 +55,8 @@ void AudioMixer::StopAll() {
 
 bool AudioMixer::IsPlaying(VoiceId voice) const {
   std::lock_guard lock(mutex_);
-  return Find(voice) != nullptr;
+  const Voice* found = Find(voice);
+  return found && clock_() < found->end;
 }
 
 void AudioMixer::SetVolume(VoiceId voice, int volume) {
@@ -64,13 +66,33 @@ void AudioMixer::SetVolume(VoiceId voice, int volume) {
 
 std::size_t AudioMixer::VoiceCount() const {
   std::lock_guard lock(mutex_);
-  return voices_.size();
+  if (followingDevice_) return voices_.size();
+  const SoundTime now = clock_();
+  return std::count_if(voices_.begin(), voices_.end(), [now](const Voice& v) { return now < v.end; });
 }
 
 std::optional<std::size_t> AudioMixer::Position(VoiceId voice) const {
   std::lock_guard lock(mutex_);
-  if (const Voice* found = Find(voice)) return found->position;
-  return std::nullopt;
+  const Voice* found = Find(voice);
+  if (!found) return std::nullopt;
+  if (followingDevice_) return found->position;
+  const SoundTime now = clock_();
+  if (now >= found->end) return std::nullopt;
+  return std::max(found->position, DueByClock(*found, now));
+}
+
+void AudioMixer::FollowDevice(SoundDuration forgiven) {
+  std::lock_guard lock(mutex_);
+  const SoundTime now = clock_();
+  for (Voice& voice : voices_) voice.position = std::max(voice.position, DueByClock(voice, now - forgiven));
+  followingDevice_ = true;
+  ForgetFinished(now);
+}
+
+void AudioMixer::FollowClock() {
+  std::lock_guard lock(mutex_);
+  followingDevice_ = false;
+  ForgetFinished(clock_());
 }
 
 void AudioMixer::Mix(std::int16_t* out, std::size_t count) {
@@ -82,9 +104,7 @@ void AudioMixer::Mix(std::int16_t* out, std::size_t count) {
     for (std::size_t i = 0; i < take; ++i) sum[i] += from[i] * voice.volume / 100;
     voice.position += take;
   }
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                               [](const Voice& v) { return v.position >= v.clip->Count(); }),
-                voices_.end());
+  ForgetFinished(clock_());
   for (std::size_t i = 0; i < count; ++i) out[i] = Limited(sum[i]);
 }
 
@@ -105,6 +125,20 @@ AudioMixer::Voice* AudioMixer::Find(VoiceId voice) {
 
 const AudioMixer::Voice* AudioMixer::Find(VoiceId voice) const {
   return const_cast<AudioMixer*>(this)->Find(voice);
+}
+
+std::size_t AudioMixer::DueByClock(const Voice& voice, SoundTime now) const {
+  if (now <= voice.start) return 0;
+  return static_cast<std::size_t>(
+      std::min<std::int64_t>(SamplesIn(now - voice.start), static_cast<std::int64_t>(voice.clip->Count())));
+}
+
+// A voice a device follows is kept until its last sample is mixed, however late that is;
+// one that no device follows ends with the clock.
+void AudioMixer::ForgetFinished(SoundTime now) {
+  std::erase_if(voices_, [this, now](const Voice& v) {
+    return now >= v.end && (!followingDevice_ || v.position >= v.clip->Count());
+  });
 }
 
 }  // namespace platform::qt

@@ -14,7 +14,8 @@ void QtSound::Play() {
     read_ = true;
   }
   if (!clip_) return;
-  Stop();
+  // A sound that has ended keeps what a slow sound card has still to play of it.
+  if (voice_ && AudioDevice::Mixer().IsPlaying(voice_)) Stop();
   voice_ = AudioDevice::StartedMixer().Play(clip_, Volume());
 }
 

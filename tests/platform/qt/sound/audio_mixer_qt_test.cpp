@@ -19,7 +19,25 @@ namespace {
 
 using platform::qt::AudioMixer;
 using platform::qt::PcmClip;
+using platform::qt::SoundDuration;
+using platform::qt::SoundTime;
 using Samples = std::vector<std::int16_t>;
+
+// A clock the test moves by hand.
+struct HandClock {
+  SoundTime now{std::chrono::hours(1)};
+  platform::qt::SoundClock Clock() {
+    return [this] { return now; };
+  }
+};
+
+// A mixer as a device follows it, on a clock that stands still unless the test moves it: the
+// mixer alone would let voices end with the steady clock, however slow the machine.
+struct FollowedMixer {
+  FollowedMixer() { mixer.FollowDevice({}); }
+  HandClock clock;
+  AudioMixer mixer{clock.Clock()};
+};
 
 std::shared_ptr<const PcmClip> Clip(Samples samples) {
   return std::make_shared<const PcmClip>(std::move(samples));
@@ -46,7 +64,8 @@ TEST(AudioMixerTest, SumsTheVoicesEachAtItsVolume) {
       {{1000, 2000}, 50, {100, 200, 300, 400}, 100, {600, 1200, 300, 400}},
   };
   for (const Case& c : cases) {
-    AudioMixer mixer;
+    FollowedMixer followed;
+    AudioMixer& mixer = followed.mixer;
     mixer.Play(Clip(c.first), c.firstVolume);
     mixer.Play(Clip(c.second), c.secondVolume);
     EXPECT_EQ(Mixed(mixer, c.expected.size()), c.expected);
@@ -59,7 +78,8 @@ TEST(AudioMixerTest, OverlappingLoudSoundsAreHeldUnderTheCeilingNotClipped) {
   Samples wave(22050);
   for (std::size_t i = 0; i < wave.size(); ++i)
     wave[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
-  AudioMixer mixer;
+  FollowedMixer followed;
+  AudioMixer& mixer = followed.mixer;
   mixer.Play(Clip(wave), 100);
   mixer.Play(Clip(wave), 80);
   mixer.Play(Clip(Samples(44100, 1000)), 100);  // a quiet sound that goes on after them
@@ -84,30 +104,87 @@ TEST(AudioMixerTest, OverlappingLoudSoundsAreHeldUnderTheCeilingNotClipped) {
   EXPECT_EQ(Mixed(mixer, 100), Samples(100, 1000));
 }
 
-TEST(AudioMixerTest, AVoiceEndsWithItsLastSampleWhateverThePiecesItIsMixedIn) {
+// A device follows the mixer: it takes the samples in pieces of any size, its clock a little
+// fast or slow against the mixer's. The voice is mixed whole, ends for the game when the
+// mixer's clock says, and is forgotten once both have happened.
+TEST(AudioMixerTest, AVoiceIsMixedWholeInAnyPiecesAndEndsWithTheClock) {
   Samples clip(1000);
-  for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = static_cast<std::int16_t>(i);
+  for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = static_cast<std::int16_t>(i + 1);
+  const SoundDuration length = platform::qt::DurationOf(1000);
   for (std::size_t piece : {1u, 300u, 999u, 1000u, 4096u}) {
-    SCOPED_TRACE(piece);
-    AudioMixer mixer;
-    const AudioMixer::VoiceId voice = mixer.Play(Clip(clip), 100);
-    Samples heard;
-    // Bounded, so that a voice that never ends fails rather than hangs.
-    for (std::size_t pieces = 0; mixer.IsPlaying(voice) && pieces <= clip.size() / piece + 1; ++pieces) {
-      EXPECT_EQ(mixer.Position(voice), heard.size());
-      Samples next = Mixed(mixer, piece);
-      heard.insert(heard.end(), next.begin(), next.end());
+    for (double clockPerSample : {0.9, 1.0, 1.1}) {  // 0.9: the device takes samples fast
+      SCOPED_TRACE(testing::Message() << "pieces of " << piece << ", clock " << clockPerSample);
+      FollowedMixer followed;
+      AudioMixer& mixer = followed.mixer;
+      HandClock& clock = followed.clock;
+      const SoundTime start = clock.now;
+      const AudioMixer::VoiceId voice = mixer.Play(Clip(clip), 100);
+      Samples heard;
+      // Bounded, so that a voice that is never forgotten fails rather than hangs.
+      for (std::size_t pieces = 0; mixer.Position(voice) && pieces <= 2 * clip.size() / piece + 2; ++pieces) {
+        EXPECT_EQ(mixer.IsPlaying(voice), clock.now < start + length);
+        EXPECT_EQ(mixer.Position(voice), std::min(heard.size(), clip.size()));
+        Samples next = Mixed(mixer, piece);
+        heard.insert(heard.end(), next.begin(), next.end());
+        clock.now = start + platform::qt::DurationOf(std::llround(heard.size() * clockPerSample));
+      }
+      ASSERT_GE(heard.size(), clip.size());
+      // Forgotten at the latest by the piece after the one where both happened.
+      EXPECT_LT(heard.size(), clip.size() / std::min(clockPerSample, 1.0) + 2 * piece);
+      EXPECT_EQ(Samples(heard.begin(), heard.begin() + clip.size()), clip);
+      EXPECT_EQ(Samples(heard.begin() + clip.size(), heard.end()), Samples(heard.size() - clip.size(), 0));
+      EXPECT_FALSE(mixer.IsPlaying(voice));
     }
-    ASSERT_GE(heard.size(), clip.size());
-    EXPECT_LT(heard.size(), clip.size() + piece);
-    EXPECT_EQ(Samples(heard.begin(), heard.begin() + clip.size()), clip);
-    EXPECT_EQ(Samples(heard.begin() + clip.size(), heard.end()), Samples(heard.size() - clip.size(), 0));
-    EXPECT_EQ(mixer.Position(voice), std::nullopt);
   }
 }
 
+// With no device to follow, a voice moves on with the clock alone; a device that opens late
+// takes it up from about where the clock has got to.
+TEST(AudioMixerTest, WithNoDeviceAVoiceMovesOnWithTheClock) {
+  HandClock clock;
+  AudioMixer mixer(clock.Clock());
+  const AudioMixer::VoiceId voice = mixer.Play(Clip(Samples(1000, 7)), 100);
+  clock.now += platform::qt::DurationOf(400);
+  EXPECT_EQ(mixer.Position(voice), 400u);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  clock.now += platform::qt::DurationOf(600);
+  EXPECT_EQ(mixer.Position(voice), std::nullopt);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+  EXPECT_EQ(mixer.VoiceCount(), 0u);
+
+  const AudioMixer::VoiceId late = mixer.Play(Clip(Samples(1000, 7)), 100);
+  clock.now += platform::qt::DurationOf(500);
+  mixer.FollowDevice(platform::qt::DurationOf(500) - platform::qt::DurationOf(400));
+  EXPECT_EQ(mixer.Position(late), 400u);
+  EXPECT_EQ(Mixed(mixer, 600), Samples(600, 7));
+}
+
+// The limiter's gain carries from one piece to the next, so the stream does not depend on the
+// sizes of the pieces a device asks for.
+TEST(AudioMixerTest, TheLimiterGivesTheSameStreamWhateverThePieces) {
+  Samples wave(5000);
+  for (std::size_t i = 0; i < wave.size(); ++i)
+    wave[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
+  const auto mixedInPieces = [&wave](std::size_t piece) {
+    FollowedMixer followed;
+    AudioMixer& mixer = followed.mixer;
+    mixer.Play(Clip(wave), 100);
+    mixer.Play(Clip(wave), 70);
+    Samples stream;
+    while (stream.size() < 2 * wave.size()) {
+      Samples next = Mixed(mixer, piece);
+      stream.insert(stream.end(), next.begin(), next.end());
+    }
+    stream.resize(2 * wave.size());
+    return stream;
+  };
+  const Samples whole = mixedInPieces(2 * wave.size());
+  for (std::size_t piece : {1u, 7u, 253u, 1014u}) EXPECT_EQ(mixedInPieces(piece), whole) << piece;
+}
+
 TEST(AudioMixerTest, StopAndVolumeChangeTheirOwnVoiceAtOnceAndNoOther) {
-  AudioMixer mixer;
+  FollowedMixer followed;
+  AudioMixer& mixer = followed.mixer;
   const AudioMixer::VoiceId loud = mixer.Play(Clip(Samples(10, 1000)), 100);
   const AudioMixer::VoiceId soft = mixer.Play(Clip(Samples(10, 100)), 100);
   EXPECT_EQ(Mixed(mixer, 2), Samples(2, 1100));

@@ -107,10 +107,12 @@ class FakeDevice : public PcmDevice {
     std::this_thread::sleep_for(timeout);
     return !control_->broken;
   }
-  bool Write(const std::int16_t*, std::size_t count) override {
+  bool Running() override { return true; }
+  std::optional<std::size_t> Write(const std::int16_t*, std::size_t count) override {
     ++control_->calls;
+    if (control_->broken) return std::nullopt;
     control_->taken += count;
-    return !control_->broken;
+    return count;
   }
 
  private:
@@ -158,18 +160,21 @@ TEST_P(AudioOutputTest, ASoundLastsItsRealLengthWhateverTheDeviceDoes) {
   EXPECT_LT(heard.count(), 3.0);
 }
 
-// Quitting never waits on the device for more than a moment, even while its thread hangs.
+// Quitting never waits on the device for more than a moment, even while its thread hangs,
+// and a thread left hanging that wakes after its mixer is gone leaves it alone.
 TEST_P(AudioOutputTest, TheOutputEndsPromptlyWhateverTheDeviceDoes) {
-  auto output = std::make_unique<AudioOutput>(mixer, Opener(control));
-  mixer.Play(Tone(Seconds(5.0)), 100);
+  auto ownMixer = std::make_unique<AudioMixer>();
+  auto output = std::make_unique<AudioOutput>(*ownMixer, Opener(control));
+  ownMixer->Play(Tone(Seconds(5.0)), 100);
   std::this_thread::sleep_for(milliseconds(300));  // the device has been opened, or is hanging
   const auto start = Clock::now();
   output.reset();
   EXPECT_LT(Seconds(Clock::now() - start).count(), 1.0);
-  // A thread left hanging wakes after the mixer it fed is gone, and must not touch it.
-  mixer.StopAll();
+  ownMixer.reset();
+  const int calls = control->calls;
   control->Release();
-  std::this_thread::sleep_for(milliseconds(50));
+  std::this_thread::sleep_for(milliseconds(200));
+  EXPECT_LE(control->calls, calls + 1) << "the device fed after its output ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioOutputTest,
@@ -182,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Devices, AudioOutputTest,
                            return name;
                          });
 
-// A device that takes samples at once is still fed at the clock's pace: the thread neither
-// spins nor runs ahead by more than the device's buffer.
-TEST(AudioOutputPaceTest, ADeviceThatTakesEverythingAtOnceIsFedAtRealTime) {
+// A device that takes samples at once (ALSA's null device, its file plug-in) cannot make the
+// output spin: it is held to twice real time, far above any sound card's clock.
+TEST(AudioOutputPaceTest, ADeviceThatTakesEverythingAtOnceIsHeldToTwiceRealTime) {
   auto control = std::make_shared<DeviceControl>(Behaviour::TakesAtOnce);
   AudioMixer mixer;
   AudioOutput output(mixer, Opener(control));
@@ -194,7 +199,7 @@ TEST(AudioOutputPaceTest, ADeviceThatTakesEverythingAtOnceIsFedAtRealTime) {
   const double elapsed = Seconds(Clock::now() - start).count();
   const std::size_t taken = control->taken;
   EXPECT_GE(taken, static_cast<std::size_t>(1.0 * kMixerRate));
-  EXPECT_LE(taken, static_cast<std::size_t>(elapsed * kMixerRate) + kBuffer + 2 * kPeriod);
+  EXPECT_LE(taken, static_cast<std::size_t>(2 * elapsed * kMixerRate) + kBuffer + 2 * kPeriod);
   EXPECT_LT(control->calls, 2000) << "calls to the device in " << elapsed << " s";
 }
 
@@ -213,9 +218,11 @@ TEST(AudioOutputIdleTest, AnIdleStreamIsClosedAndOpenedAgainForTheNextSound) {
   EXPECT_EQ(control->calls, calls);
   EXPECT_EQ(control->opens, 1);
 
-  const AudioMixer::VoiceId voice = mixer.Play(Tone(Seconds(0.1)), 100);
-  WaitFor([&] { return !mixer.IsPlaying(voice); });
+  mixer.Play(Tone(Seconds(0.1)), 100);
+  WaitFor([&] { return control->opens == 2; });
   EXPECT_EQ(control->opens, 2);
+  // Nothing failed: ALSA's configuration, which costs memory each time it is read, is kept.
+  EXPECT_FALSE(control->lastOpenWasAgain);
 }
 
 // A device that fails (a sound server that went away) is opened again, with ALSA's

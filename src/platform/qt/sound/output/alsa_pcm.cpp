@@ -56,19 +56,21 @@ bool AlsaPcm::WaitForRoom(std::chrono::milliseconds timeout) {
   return waited >= 0 || Recovered(waited);
 }
 
-bool AlsaPcm::Write(const std::int16_t* samples, std::size_t count) {
+bool AlsaPcm::Running() { return snd_pcm_state(Pcm(handle_)) == SND_PCM_STATE_RUNNING; }
+
+std::optional<std::size_t> AlsaPcm::Write(const std::int16_t* samples, std::size_t count) {
+  std::size_t taken = 0;
   int recoveries = 0;
-  while (count > 0) {
-    const snd_pcm_sframes_t written = snd_pcm_writei(Pcm(handle_), samples, count);
-    if (written == -EAGAIN) return true;  // room shrank meanwhile: the rest is dropped, not waited for
+  while (taken < count) {
+    const snd_pcm_sframes_t written = snd_pcm_writei(Pcm(handle_), samples + taken, count - taken);
+    if (written == -EAGAIN) break;  // room shrank meanwhile: the rest waits for the next write
     if (written < 0) {
-      if (++recoveries > 2 || !Recovered(written)) return false;
+      if (++recoveries > 2 || !Recovered(written)) return std::nullopt;
       continue;
     }
-    samples += written;
-    count -= static_cast<std::size_t>(written);
+    taken += static_cast<std::size_t>(written);
   }
-  return true;
+  return taken;
 }
 
 bool AlsaPcm::Recovered(long error) { return snd_pcm_recover(Pcm(handle_), static_cast<int>(error), 1) == 0; }

@@ -10,8 +10,9 @@ namespace platform::qt {
 // samples to the sound server), opened for the mixer's format, never blocking.
 class AlsaPcm : public PcmDevice {
  public:
-  // nullptr when there is no device to play on. With `again`, ALSA's configuration is read
-  // anew first: the one read at the first open names a server connection that may be gone.
+  // nullptr when there is no device to play on. With `again` (after a failure only), ALSA's
+  // configuration is read anew first: the one read at the first open names a server
+  // connection that may be gone.
   static std::unique_ptr<PcmDevice> OpenDefault(bool again);
   ~AlsaPcm() override;
   AlsaPcm(const AlsaPcm&) = delete;
@@ -20,8 +21,9 @@ class AlsaPcm : public PcmDevice {
   std::size_t BufferSamples() const override { return buffer_; }
   std::size_t PeriodSamples() const override { return period_; }
   std::optional<std::size_t> Room() override;
+  bool Running() override;
   bool WaitForRoom(std::chrono::milliseconds timeout) override;
-  bool Write(const std::int16_t* samples, std::size_t count) override;
+  std::optional<std::size_t> Write(const std::int16_t* samples, std::size_t count) override;
 
  private:
   AlsaPcm(void* handle, std::size_t buffer, std::size_t period)

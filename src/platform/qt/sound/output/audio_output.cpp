@@ -10,7 +10,6 @@ namespace platform::qt {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPacingInterval{20};
 // How long quitting waits for the device's thread before leaving it blocked where it is.
 constexpr std::chrono::milliseconds kQuitPatience{100};
 
@@ -20,33 +19,24 @@ PcmDeviceOpener DefaultDevice() {
   return AlsaPcm::OpenDefault;
 }
 
-// Never calls the device, so it cannot hang; sleeps while nothing plays.
-void Pace(const std::shared_ptr<AudioTimeline>& timeline) {
-  while (timeline->WaitForVoices()) {
-    timeline->CatchUp();
-    timeline->SleepUntil(AudioTimeline::Clock::now() + kPacingInterval);
-  }
-}
-
 }  // namespace
 
 AudioOutput::AudioOutput(AudioMixer& mixer) : AudioOutput(mixer, DefaultDevice()) {}
 
 // The device is opened on its own thread, so that the window's first frame never waits for it.
 AudioOutput::AudioOutput(AudioMixer& mixer, PcmDeviceOpener open)
-    : mixer_(mixer), timeline_(std::make_shared<AudioTimeline>(mixer, static_cast<bool>(open))) {
-  mixer_.OnVoicesArrived([timeline = timeline_] { timeline->VoicesArrived(); });
-  pacer_ = std::thread([timeline = timeline_] { Pace(timeline); });
-  if (open)
-    device_ = std::thread([timeline = timeline_, open = std::move(open)] { FeedDevices(timeline, open); });
+    : mixer_(mixer), link_(std::make_shared<MixerLink>(mixer)) {
+  if (!open) return;
+  mixer_.OnVoicesArrived([link = link_] { link->VoicesArrived(); });
+  device_ = std::thread([link = link_, open = std::move(open)] { FeedDevices(link, open); });
 }
 
 AudioOutput::~AudioOutput() {
   mixer_.OnVoicesArrived(nullptr);
-  timeline_->Stop();
-  pacer_.join();
+  link_->Stop();
+  mixer_.FollowClock();
   if (!device_.joinable()) return;
-  if (timeline_->WaitForDeviceThread(kQuitPatience))
+  if (link_->WaitForDeviceThread(kQuitPatience))
     device_.join();
   else
     device_.detach();

@@ -4,16 +4,16 @@
 #include <thread>
 
 #include "platform/qt/sound/audio_mixer.h"
-#include "platform/qt/sound/output/audio_timeline.h"
+#include "platform/qt/sound/output/mixer_link.h"
 #include "platform/qt/sound/output/pcm_device.h"
 
 namespace platform::qt {
 
-// Plays the mixer's stream on the sound device, and keeps it moving on the game's own clock
-// whatever the device does: where there is no device, or it hangs, fails or goes away, or the
-// environment says SIGHTWORDS_SOUND=silent, the stream is mixed at its real pace and dropped,
-// so every sound lasts its real length and every wait for one ends. A device that fails is
-// opened again while something plays; an idle stream is closed.
+// Plays the mixer's stream on the sound device, at the pace the device takes it. Where there is
+// no device, or it hangs, fails or goes away, or the environment says SIGHTWORDS_SOUND=silent,
+// the mixer's voices go on with its clock instead; every sound lasts its real length for the
+// game either way. A device that fails is opened again while something plays; an idle stream
+// is closed.
 class AudioOutput {
  public:
   // On ALSA's default device, or in silence where SIGHTWORDS_SOUND=silent.
@@ -27,8 +27,7 @@ class AudioOutput {
 
  private:
   AudioMixer& mixer_;
-  std::shared_ptr<AudioTimeline> timeline_;
-  std::thread pacer_;
+  std::shared_ptr<MixerLink> link_;
   std::thread device_;
 };
 
