@@ -8,6 +8,7 @@
 #include "platform/qt/pictures/font_database_warm_up.h"
 #include "platform/qt/pictures/window_icon.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/windows/late_frames.h"
 #include "shell/application_id.h"
 #include "shell/start_up.h"
 
@@ -33,6 +34,7 @@ std::vector<char*> WithInstanceName(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   std::vector<char*> arguments = WithInstanceName(argc, argv);
   int count = static_cast<int>(arguments.size()) - 1;
+  platform::qt::KeepWindowsShownWhileFramesAreLate();
   QApplication application(count, arguments.data());
   QApplication::setApplicationName(QStringLiteral("QV Vader Azava Zezu"));
   // Wayland desktops tie the windows to the launcher by this name.

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/event_scope.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/windows/late_frames.h"
 #include "platform/window.h"
 #include "shell/application_id.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   std::string runtime = "/tmp/qt-tests-runtime-" + std::to_string(getuid());
   mkdir(runtime.c_str(), 0700);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+  // As the program does, so that the window tests on Wayland see its windows behave as they do.
+  platform::qt::KeepWindowsShownWhileFramesAreLate();
   QApplication application(argc, argv);
   // As the program names itself, so that the windows the tests open carry its application id.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
