@@ -159,7 +159,6 @@ enum class Step {
   Room,             // how much the stream can take
   Write,            // 600 samples
   Wait,             // for room
-  Stall,            // the machine keeps the device's thread away for 100 ms
   Close,            // the stream
   PlayHalfASecond,  // of ones through the whole output, until its stream closes idle
 };
@@ -205,9 +204,6 @@ class AlsaPcmTest : public ::testing::TestWithParam<AdapterCase> {
       }
       case Step::Wait:
         return device->WaitForRoom(milliseconds(50)) ? "ready" : "failed";
-      case Step::Stall:
-        alsa.clock.Advance(milliseconds(100));
-        return "stalled";
       case Step::Close:
         device.reset();
         return "closed";
@@ -340,17 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {Step::Open, Step::Wait},
                     "open set_params(46) get_params | drop set_params(92) get_params",
                     "open 1014/253 | ready"},
-        // The pulse plug-in reports no underrun: a stream left longer than it held ran dry.
-        AdapterCase{"AStreamLeftLongerThanItHeldAsksForALongerBuffer",
-                    {},
-                    {Step::Open, Step::Write, Step::Stall, Step::Room},
-                    "open set_params(46) get_params |  |  | drop set_params(92) get_params",
-                    "open 1014/253 | took 600 | stalled | room 2028"},
-        AdapterCase{"AStreamFedInTimeKeepsItsBuffer",
-                    {},
-                    {Step::Open, Step::Room, Step::Write, Step::Room, Step::Write, Step::Room},
-                    "open set_params(46) get_params |  |  |  |  | ",
-                    "open 1014/253 | room 1014 | took 600 | room 1014 | took 600 | room 1014"},
         AdapterCase{"TheBufferGrowsNoFurtherThan184Milliseconds",
                     {{"wait", -EPIPE}, {"wait", -EPIPE}, {"wait", -EPIPE}},
                     {Step::Open, Step::Wait, Step::Wait, Step::Wait, Step::Room},

@@ -20,7 +20,7 @@ PcmDeviceOpener AlsaPcm::Opener(AlsaCalls alsa, SoundClock clock) {
     if (again && reading->DueAt(clock())) alsa.freeGlobalConfiguration();
     snd_pcm_t* pcm = nullptr;
     if (alsa.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
-    std::unique_ptr<AlsaPcm> device(new AlsaPcm(alsa, pcm, clock));
+    std::unique_ptr<AlsaPcm> device(new AlsaPcm(alsa, pcm));
     // A fresh stream asks for the short latency whatever an earlier one grew to: the load
     // that starved that one may be gone, and a click's sound is heard on a fresh stream.
     if (!device->SetUp(kFreshLatencyMicroseconds)) return nullptr;
@@ -44,18 +44,14 @@ bool AlsaPcm::SetUp(unsigned latency) {
   latency_ = latency;
   buffer_ = buffer;
   period_ = period;
-  room_ = buffer;
-  dryAt_ = SoundTime::max();
   return true;
 }
 
 std::optional<std::size_t> AlsaPcm::Room() {
   snd_pcm_sframes_t room = alsa_.availUpdate(pcm_);
   if (room < 0 && Recovered(room)) room = alsa_.availUpdate(pcm_);
-  if (room >= 0 && RanDry(clock_()) && Lengthened()) room = alsa_.availUpdate(pcm_);
   if (room < 0) return std::nullopt;
-  room_ = static_cast<std::size_t>(room);
-  return room_;
+  return static_cast<std::size_t>(room);
 }
 
 bool AlsaPcm::WaitForRoom(std::chrono::milliseconds timeout) {
@@ -77,8 +73,6 @@ std::optional<std::size_t> AlsaPcm::Write(const std::int16_t* samples, std::size
     }
     taken += static_cast<std::size_t>(written);
   }
-  const std::size_t held = buffer_ - std::min(room_, buffer_) + taken;
-  dryAt_ = Running() ? clock_() + DurationOf(static_cast<std::int64_t>(held)) : SoundTime::max();
   return taken;
 }
 

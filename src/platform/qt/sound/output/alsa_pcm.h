@@ -33,8 +33,7 @@ class AlsaPcm : public PcmDevice {
   std::optional<std::size_t> Write(const std::int16_t* samples, std::size_t count) override;
 
  private:
-  AlsaPcm(const AlsaCalls& alsa, snd_pcm_t* pcm, SoundClock clock)
-      : alsa_(alsa), pcm_(pcm), clock_(std::move(clock)) {}
+  AlsaPcm(const AlsaCalls& alsa, snd_pcm_t* pcm) : alsa_(alsa), pcm_(pcm) {}
   // Sets the stream up for the mixer's format with `latency` in microseconds; false when
   // ALSA refuses it or grants no usable buffer.
   bool SetUp(unsigned latency);
@@ -42,16 +41,9 @@ class AlsaPcm : public PcmDevice {
   bool Recovered(long error);
   // After an underrun: the stream set up again with twice the latency, within the longest.
   bool Lengthened();
-  // Whether the stream played out all it held before this thread came back to it: an
-  // underrun, which the pulse plug-in does not report.
-  bool RanDry(SoundTime now) const { return now > dryAt_; }
 
   const AlsaCalls alsa_;
   snd_pcm_t* pcm_;
-  const SoundClock clock_;
-  // The room last seen, and when what the stream held after the last write runs out.
-  std::size_t room_ = 0;
-  SoundTime dryAt_ = SoundTime::max();
   unsigned latency_ = 0;
   std::size_t buffer_ = 0;
   std::size_t period_ = 0;
