@@ -106,7 +106,7 @@ std::optional<fs::path> OwnLinksTarget(const fs::path& item) {
 fs::path WrittenThrough(const fs::path& file) {
   constexpr int kMostLinksFollowed = 40;  // as many as the kernel follows
   fs::path item = file;
-  for (int link = 0; link < kMostLinksFollowed; ++link) {
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
     const std::optional<fs::path> target = OwnLinksTarget(item);
     if (!target) return Exists(item) ? item : file;
     item = item.parent_path() / *target;  // a target from the root replaces the whole path
