@@ -91,8 +91,8 @@ void GiveToAnotherUser(Scene& scene, const fs::path& item) {
     scene.skip = "giving a file to another user needs root";
 }
 
-// A file the user keeps from everyone but a group of theirs (one of their own groups, where only
-// root could choose another).
+// A file kept from everyone but its owner and its group. Root gives it a group other than its own,
+// so that a group not kept shows.
 void KeptPrivate(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   if (::geteuid() == 0) {
