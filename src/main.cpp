@@ -9,6 +9,7 @@
 #include "platform/qt/pictures/window_icon.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/windows/late_frames.h"
+#include "platform/qt/windows/missing_session_bus.h"
 #include "shell/application_id.h"
 #include "shell/start_up.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   std::vector<char*> arguments = WithInstanceName(argc, argv);
   int count = static_cast<int>(arguments.size()) - 1;
   platform::qt::KeepWindowsShownWhileFramesAreLate();
+  platform::qt::RunWithoutASessionBusWhereThereIsNone();
   QApplication application(count, arguments.data());
   QApplication::setApplicationName(QStringLiteral("QV Vader Azava Zezu"));
   // Wayland desktops tie the windows to the launcher by this name.

@@ -10,6 +10,7 @@
 #include "platform/event_scope.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/windows/late_frames.h"
+#include "platform/qt/windows/missing_session_bus.h"
 #include "platform/window.h"
 #include "shell/application_id.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
   // As the program does, so that the window tests on Wayland see its windows behave as they do.
   platform::qt::KeepWindowsShownWhileFramesAreLate();
+  // Nor does a run of the tests where no session bus runs start one, one per case.
+  platform::qt::RunWithoutASessionBusWhereThereIsNone();
   QApplication application(argc, argv);
   // As the program names itself, so that the windows the tests open carry its application id.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 
 #include "platform/backend.h"
 
@@ -77,13 +79,49 @@ void RemoveStaleTemporaries(const fs::path& file) {
   }
 }
 
-// A file kept as a link (as dotfile managers keep them) is written where the link leads, so
-// that the link and the file it leads to both stay. A link that leads nowhere is replaced.
+bool Exists(const fs::path& item) {
+  struct stat status;
+  return ::lstat(item.c_str(), &status) == 0;
+}
+
+// Where a link of the user's own leads, read from the very link whose owner was checked, so that
+// a link swapped in meanwhile is never read; nothing when the item is no link, or another user's.
+std::optional<fs::path> OwnLinksTarget(const fs::path& item) {
+  const Descriptor link(::open(item.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status;
+  if (!link || ::fstat(link.get(), &status) != 0 || !S_ISLNK(status.st_mode) || status.st_uid != ::geteuid())
+    return std::nullopt;
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = ::readlinkat(link.get(), "", target.data(), target.size());
+  if (length <= 0 || static_cast<std::size_t>(length) == target.size()) return std::nullopt;
+  target.resize(static_cast<std::size_t>(length));
+  return target;
+}
+
+// A file kept as a link of the user's own (as dotfile managers keep them) is written where the
+// link leads, so that the link and the file it leads to both stay. A link another user made is
+// replaced itself and what it leads to is left alone, as the kernel's protected links do in
+// shared folders: anyone who may write to the folder could otherwise aim the save at any file of
+// the user's. A link that leads nowhere, or round in a circle, is replaced too.
 fs::path WrittenThrough(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_symlink(file, ec)) return file;
-  fs::path target = fs::weakly_canonical(file, ec);
-  return ec ? file : target;
+  constexpr int kMostLinksFollowed = 40;  // as many as the kernel follows
+  fs::path item = file;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    const std::optional<fs::path> target = OwnLinksTarget(item);
+    if (!target) return Exists(item) ? item : file;
+    item = item.parent_path() / *target;  // a target from the root replaces the whole path
+  }
+  return file;
+}
+
+// The new file keeps who may read the one it replaces: its permissions, and its group where the
+// user owns it (a group the user no longer belongs to cannot be given; the user's own stays). A
+// link replaced passes nothing on; a new file takes the umask.
+void KeepAccessOf(const Descriptor& folder, const std::string& name, const Descriptor& file) {
+  struct stat old;
+  if (::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) return;
+  if (old.st_uid == ::geteuid()) std::ignore = ::fchown(file.get(), static_cast<uid_t>(-1), old.st_gid);
+  std::ignore = ::fchmod(file.get(), old.st_mode & 0777);
 }
 
 // A temporary is always a new file: whatever lies at its name already (a link, a pipe, a
@@ -141,6 +179,7 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
   std::string temporary;
   Descriptor created = CreateTemporary(folder, file, temporary);
   if (!created) return nullptr;
+  KeepAccessOf(folder, file.filename().string(), created);
   return std::make_unique<TextOutputStream>(std::move(folder), file.filename().string(), temporary,
                                             std::move(created));
 }

@@ -33,8 +33,9 @@ class FolderItem {
   bool CreateAsFolder() const;
   // Creates or replaces the file; nullptr when it cannot be created. The old file stays
   // as it was until the new one has been written whole and closed. Temporaries that
-  // killed runs left beside the file are removed. A file that is a link stays one: the file
-  // it leads to is the one replaced.
+  // killed runs left beside the file are removed. A file kept as a link of the user's own stays
+  // one: the file it leads to is the one replaced; another user's link is replaced itself. The
+  // file replaced passes on its permissions, and its group where the user owns it.
   std::unique_ptr<TextOutputStream> CreateTextFile() const;
   // Removes the file, or the link when it is one; a folder stays. True when it is gone.
   bool Delete() const;

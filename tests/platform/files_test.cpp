@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,34 @@
 #include "platform/sim/simulator.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every flush to the disk the tests make, and what it found: the file flushed, how much of it
+// there was, and which file had the name a test watches at that moment.
+struct Flush {
+  ino_t file;
+  off_t size;
+  ino_t atTheWatchedName;
+};
+std::vector<Flush> flushes;
+fs::path watchedName;
+
+ino_t FileAt(const fs::path& name) {
+  struct stat status;
+  return ::stat(name.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+}  // namespace
+
+// The program's flushes come here, the test program's own definition coming before the C
+// library's, and go on to the system.
+extern "C" int fsync(int descriptor) {
+  struct stat status;
+  if (::fstat(descriptor, &status) == 0)
+    flushes.push_back({status.st_ino, status.st_size, FileAt(watchedName)});
+  return static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
 
 namespace {
 
@@ -72,6 +103,24 @@ TEST_F(FilesTest, CreateTextFileReplacesTheOldFileOnlyWhenClosed) {
   EXPECT_TRUE(out->Close());
   EXPECT_EQ(contents(), "new\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(root / "config"), {}), 1);  // no temporary left
+}
+
+// Written whole and flushed to the disk before it takes the file's name: a crash right after the
+// rename cannot leave an empty file in the old one's place.
+TEST_F(FilesTest, TheNewFileIsOnTheDiskBeforeItTakesTheName) {
+  auto item = platform::PreferencesFolder()->Child("prefs");
+  std::ofstream(item->Path()) << "old";
+  const ino_t old = FileAt(item->Path());
+  auto out = item->CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->Write("new\n");
+  flushes.clear();
+  watchedName = item->Path();
+  EXPECT_TRUE(out->Close());
+  ASSERT_EQ(flushes.size(), 1u);
+  EXPECT_EQ(flushes[0].file, FileAt(item->Path()));
+  EXPECT_EQ(flushes[0].size, 4);
+  EXPECT_EQ(flushes[0].atTheWatchedName, old);
 }
 
 // Only temporaries of this file's name whose writer no longer runs are stale. No process has

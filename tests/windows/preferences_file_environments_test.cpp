@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct Scene {
   fs::path ConfigFile() const { return config / kFileName; }
   fs::path DataFile() const { return data / kFileName; }
   fs::path LinkTarget() const { return root / "dotfiles" / kFileName; }
+  // Where GNU Stow keeps a file it links to from the home folder: in a package of its own folder.
+  fs::path StowedFile() const { return config.parent_path() / "dotfiles" / "app" / ".config" / kFileName; }
   fs::path TemporaryName() const {
     return config / (".QVSWGPreferences1x.new-" + std::to_string(::getpid()));
   }
@@ -78,7 +81,26 @@ fs::path HomeNearThePathLimit(const fs::path& root) {
   return home;
 }
 
-enum class Kept { kInPreferencesFolder, kInApplicationSupport, kInLinkTarget };
+// A user and a group that no one here has.
+constexpr uid_t kAnotherUser = 4242;
+constexpr gid_t kAnotherGroup = 4242;
+
+// Another user owns the item: only root can give it away.
+void GiveToAnotherUser(Scene& scene, const fs::path& item) {
+  if (::geteuid() != 0 || ::lchown(item.c_str(), kAnotherUser, -1) != 0)
+    scene.skip = "giving a file to another user needs root";
+}
+
+// A file kept from everyone but its owner and its group. Root gives it a group other than its own,
+// so that a group not kept shows.
+void KeptPrivate(const fs::path& file) {
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(file.c_str(), -1, kAnotherGroup), 0);
+  }
+}
+
+enum class Kept { kInPreferencesFolder, kInApplicationSupport, kInLinkTarget, kInStowPackage };
 
 struct EnvironmentCase {
   const char* name;
@@ -131,9 +153,64 @@ const EnvironmentCase kEnvironments[] = {
        fs::create_symlink(s.DataFile(), s.ConfigFile());
      },
      Kept::kInApplicationSupport},
+    {"AFileKeptAsARelativeLinkIntoAStowPackage", HomeIn, nullptr, nullptr,
+     [](Scene& s) {
+       fs::create_directories(s.StowedFile().parent_path());
+       WriteFile(s.StowedFile(), kOldText);
+       fs::create_symlink(fs::path("..") / "dotfiles" / "app" / ".config" / kFileName, s.ConfigFile());
+     },
+     Kept::kInStowPackage},
+    // In a folder that a family's group may write to, another user replaced the file by a link
+    // to one of the user's own files.
+    {"ALinkThatAnotherUserPlantedAtTheFilesName", HomeIn, nullptr, nullptr,
+     [](Scene& s) {
+       const fs::path bashrc = s.config.parent_path() / ".bashrc";
+       WriteFile(bashrc, "export PATH=\"$HOME/bin:$PATH\"\n");
+       fs::create_symlink(bashrc, s.ConfigFile());
+       GiveToAnotherUser(s, s.ConfigFile());
+     },
+     Kept::kInPreferencesFolder},
+    {"AFileKeptPrivate", HomeIn, nullptr, nullptr,
+     [](Scene& s) {
+       WriteFile(s.ConfigFile(), kOldText);
+       KeptPrivate(s.ConfigFile());
+     },
+     Kept::kInPreferencesFolder},
+    {"AFileKeptPrivateAsALink", HomeIn, nullptr, nullptr,
+     [](Scene& s) {
+       fs::create_directory(s.LinkTarget().parent_path());
+       WriteFile(s.LinkTarget(), kOldText);
+       KeptPrivate(s.LinkTarget());
+       fs::create_symlink(s.LinkTarget(), s.ConfigFile());
+     },
+     Kept::kInLinkTarget},
 };
 
 void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
+
+// Who may read a file: its permissions and its group. Nothing when no plain file is there.
+struct Access {
+  mode_t permissions;
+  gid_t group;
+  bool operator==(const Access&) const = default;
+};
+
+std::optional<Access> AccessOf(const fs::path& file) {
+  struct stat status;
+  if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return Access{status.st_mode & 0777, status.st_gid};
+}
+
+void PrintTo(const Access& a, std::ostream* out) {
+  *out << std::oct << a.permissions << std::dec << " group " << a.group;
+}
+
+// What a file made now gets: the permissions the umask leaves, and the process's group.
+Access NewFilesAccess() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return Access{0666 & ~mask, ::getegid()};
+}
 
 // Every item below a folder and what it is: a file's text, a link's target, or its kind.
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
@@ -185,6 +262,8 @@ class PreferencesFileEnvironmentTest : public SimFixture,
         return scene.DataFile();
       case Kept::kInLinkTarget:
         return scene.LinkTarget();
+      case Kept::kInStowPackage:
+        return scene.StowedFile();
       default:
         return scene.ConfigFile();
     }
@@ -196,11 +275,13 @@ class PreferencesFileEnvironmentTest : public SimFixture,
 };
 
 // The change is read back at the next start, and the save touched nothing but the file that
-// keeps it (and the application-support copy it made stale, which goes).
+// keeps it (and the application-support copy it made stale, which goes). A file replaced keeps
+// who may read it; a new one is made as any new file.
 TEST_P(PreferencesFileEnvironmentTest, TheNextStartReadsTheChangeAndNothingElseIsWritten) {
   GetParam().arrange(scene);
   if (!scene.skip.empty()) GTEST_SKIP() << scene.skip;
   auto expected = Snapshot(scene.root);
+  const Access access = AccessOf(KeptFile()).value_or(NewFilesAccess());
   StartUp();
   const bool musicBefore = mGlobals.bBackgroundSoundOn, soundBefore = mGlobals.bSoundOn;
   ChangeSoundsInPreferences(sim);
@@ -212,6 +293,7 @@ TEST_P(PreferencesFileEnvironmentTest, TheNextStartReadsTheChangeAndNothingElseI
   expected[KeptFile().string()] = std::string("backgroundmusic:") + (musicBefore ? "on" : "off") +
                                   "\nsound:" + (soundBefore ? "off" : "on") + "\n";
   EXPECT_EQ(Snapshot(scene.root), expected);
+  EXPECT_EQ(AccessOf(KeptFile()), access);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, PreferencesFileEnvironmentTest, ::testing::ValuesIn(kEnvironments),

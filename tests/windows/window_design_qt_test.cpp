@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -105,15 +106,19 @@ TEST_P(WindowDesignQtTest, FixedSizeWithItsTitleAndBoxesAndNoMaximiseBox) {
 // Where the window system lets a program place its windows (not on Wayland): centred on the
 // screen's available area along each side that fits it, and never with its title bar or menus off
 // that area, whatever the size of the screen.
-TEST_P(WindowDesignQtTest, CentredWhereItFitsWithItsTitleBarOnTheAvailableArea) {
-  if (QGuiApplication::platformName() == "wayland") GTEST_SKIP() << "the compositor places every window";
-  QRect frame = Open().TopLevel()->frameGeometry();
+void ExpectPlacedOnTheAvailableArea(const QWidget& window, bool centred) {
+  QRect frame = window.frameGeometry();
   QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << frame.x() << ", " << frame.y();
-  if (!GetParam().centred) return;
+  if (!centred) return;
   // Within the frame's margins, which the window system adds after the window is placed.
   if (frame.width() <= area.width()) EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 4);
   if (frame.height() <= area.height()) EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 4);
+}
+
+TEST_P(WindowDesignQtTest, CentredWhereItFitsWithItsTitleBarOnTheAvailableArea) {
+  if (QGuiApplication::platformName() == "wayland") GTEST_SKIP() << "the compositor places every window";
+  ExpectPlacedOnTheAvailableArea(*Open().TopLevel(), GetParam().centred);
 }
 
 // What the window system reports of a window's state. Only the window system sends
@@ -171,6 +176,134 @@ TEST_P(WindowDesignQtTest, MaximisedOrFullScreenItComesBackToItsOwnSize) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowDesignQtTest, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A screen: all of it, and the area its panels leave to windows.
+struct ScreenCase {
+  const char* name;
+  QRect geometry;
+  QRect available;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
+// The primary screen as the window system reports a change of screens, for the length of a test:
+// offscreen's one screen is otherwise at 0,0, all of it available.
+class ReportedScreen {
+ public:
+  explicit ReportedScreen(const ScreenCase& c)
+      : screen_(QGuiApplication::primaryScreen()),
+        geometry_(screen_->geometry()),
+        available_(screen_->availableGeometry()) {
+    Report(c.geometry, c.available);
+  }
+  ~ReportedScreen() { Report(geometry_, available_); }
+
+ private:
+  void Report(const QRect& geometry, const QRect& available) {
+    QWindowSystemInterface::handleScreenGeometryChange(screen_, geometry, available);
+    QWindowSystemInterface::flushWindowSystemEvents();
+  }
+
+  QScreen* screen_;
+  QRect geometry_;
+  QRect available_;
+};
+
+// The program started with its windows on the given screen.
+template <class Case>
+class OnAScreenQtTest : public ShellQtFixture, public ::testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() == "wayland")
+      GTEST_SKIP() << "the compositor reports its own screens";
+    screen_.emplace(ScreenOf(this->GetParam()));
+    ShellQtFixture::SetUp();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), ScreenOf(this->GetParam()).available);
+  }
+  void TearDown() override {
+    if (!screen_) return;
+    ShellQtFixture::TearDown();
+    screen_.reset();
+  }
+
+ private:
+  std::optional<ReportedScreen> screen_;
+};
+
+// Where a panel takes the left or top of the screen, or the screen is right of another one.
+const ScreenCase kScreens[] = {
+    {"PanelOnTheLeft", QRect(0, 0, 1280, 1024), QRect(64, 0, 1216, 1024)},
+    {"PanelOnTopOf1024x600", QRect(0, 0, 1024, 600), QRect(0, 32, 1024, 568)},
+    {"RightOfAnotherScreenBelowAPanel", QRect(1920, 0, 1280, 1024), QRect(1920, 27, 1280, 997)},
+};
+
+using PlacementCase = std::tuple<WindowCase, ScreenCase>;
+
+const ScreenCase& ScreenOf(const PlacementCase& c) { return std::get<1>(c); }
+
+class WindowPlacementQtTest : public OnAScreenQtTest<PlacementCase> {};
+
+TEST_P(WindowPlacementQtTest, CentredWhereItFitsWithItsTitleBarOnTheAvailableArea) {
+  const WindowCase& window = std::get<0>(GetParam());
+  ExpectPlacedOnTheAvailableArea(*static_cast<QtWindowPeer*>(window.open().Peer())->TopLevel(), true);
+}
+
+// The windows the program places itself: the title window fits each screen, the game window not
+// the small one.
+const WindowCase& kTitle = kWindows[0];
+const WindowCase& kGame = kWindows[1];
+const WindowCase kPlacedWindows[] = {kTitle, kGame};
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementQtTest,
+                         ::testing::Combine(::testing::ValuesIn(kPlacedWindows),
+                                            ::testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// A window of fixed size that the window system reports in a state, as a compositor does that
+// grants it, asked or not: the state comes before the size that goes with it. Reported by the test
+// rather than asked for, since offscreen gives a window asked into a state its new size first.
+struct StateCase {
+  const char* name;
+  WindowCase window;
+  Qt::WindowState state;
+  ScreenCase screen;
+  bool sizeLetGo;  // while the window is in the state
+};
+
+void PrintTo(const StateCase& c, std::ostream* out) { *out << c.name; }
+const ScreenCase& ScreenOf(const StateCase& c) { return c.screen; }
+
+class SizeInAStateQtTest : public OnAScreenQtTest<StateCase> {};
+
+// A maximised window must take the area it is given, and so must a full-screen one larger than the
+// screen; one that fits keeps its size. Either comes back to its own size.
+TEST_P(SizeInAStateQtTest, LetGoOnlyWhereTheWindowSystemMayGiveAnotherSize) {
+  const StateCase& c = GetParam();
+  QWidget* window = static_cast<QtWindowPeer*>(c.window.open().Peer())->TopLevel();
+  const QSize size = window->size();
+  auto fixed = [&] { return window->minimumSize() == size && window->maximumSize() == size; };
+  QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+      window->windowHandle(), c.state);
+  EXPECT_EQ(!fixed(), c.sizeLetGo) << "size " << size.width() << " x " << size.height();
+  EXPECT_TRUE(PumpUntil([&] { return !(window->windowHandle()->windowStates() & c.state) && fixed(); }))
+      << "not back at its own fixed size";
+}
+
+const ScreenCase k1024x600 = {"1024x600", QRect(0, 0, 1024, 600), QRect(0, 0, 1024, 600)};
+const ScreenCase k800x600 = {"800x600", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)};
+const ScreenCase k1280x1024 = {"1280x1024", QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SizeInAStateQtTest,
+    ::testing::Values(
+        StateCase{"GameFullScreenOnAShorterScreen", kGame, Qt::WindowFullScreen, k1024x600, true},
+        StateCase{"TitleFullScreenOnANarrowerScreen", kTitle, Qt::WindowFullScreen, k800x600, true},
+        StateCase{"GameFullScreenWhereItFits", kGame, Qt::WindowFullScreen, k1280x1024, false},
+        StateCase{"TitleFullScreenWhereItFits", kTitle, Qt::WindowFullScreen, k1024x600, false},
+        StateCase{"GameMaximisedWhereItFits", kGame, Qt::WindowMaximized, k1280x1024, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each way a request to close a window reaches it from outside the program. Qt marks some as
 // spontaneous and some not, so that flag tells nothing about who asked.

@@ -32,6 +32,8 @@ class FixedSizeStates : public QObject {
   // Follows the native window of a widget; called whenever the widget is shown, since Qt may
   // make a new one.
   void Watch(QWindow* window);
+  // Whether the window may take any size now.
+  bool Released() const { return released_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,8 +3,9 @@
 namespace platform::qt {
 
 // Keeps Qt from taking a window for hidden when a busy compositor answers its frames late.
-// Called before the application object is made, which is when Qt's Wayland plugin reads it; a
-// setting of the user's own wins.
+// Called before the application object is made, while no other thread can be reading the
+// environment; Qt's Wayland plugin reads it as it makes each window. A setting of the user's own
+// wins.
 //
 // Qt 6.4 takes a window whose frame has had no answer for 100 ms for hidden, and while it does
 // it applies a size the compositor configures without telling the compositor the window's new

@@ -50,7 +50,6 @@ void WindowWidget::Detach() {
 }
 
 void WindowWidget::ReleaseSize() {
-  sizeReleased_ = true;
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   // Smaller too: the area given may be smaller than the window (the game window on a small screen).
   setMinimumSize(0, 0);
@@ -58,7 +57,6 @@ void WindowWidget::ReleaseSize() {
 }
 
 void WindowWidget::RestoreSize() {
-  sizeReleased_ = false;
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
 }

@@ -45,7 +45,7 @@ class WindowWidget : public QWidget {
   ContentWidget* Content() const { return content_; }
   QMenuBar* MenuBar() const { return menuBar_; }
   // While a refused state is being undone, the window takes whatever size it is given.
-  bool SizeReleased() const { return sizeReleased_; }
+  bool SizeReleased() const { return states_.Released(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -58,7 +58,6 @@ class WindowWidget : public QWidget {
   Window* window_;
   QMenuBar* menuBar_;
   ContentWidget* content_;
-  bool sizeReleased_ = false;
   FixedSizeStates states_;
 };
 
