@@ -13,7 +13,7 @@
 
 #include "cardfaces/sight_word_table.h"
 #include "first_sample.h"
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/speech/speech_synthesis.h"
 #include "wav_file.h"
 
@@ -154,6 +154,6 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   Row("call to first samples mixed for the device, every text", Ms(SpreadOf(mixedMs)));
-  platform::qt::AudioDevice::Close();
+  platform::qt::ProcessMixer::Close();
   return EXIT_SUCCESS;
 }

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/speech/speech_queue.h"
 
 namespace {
@@ -16,7 +16,7 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
 
 // Until the mixer has taken the utterance's first samples (or all of them) for the device.
 bool WaitUntilMixed(platform::qt::AudioMixer::VoiceId voice, Clock::time_point patience) {
-  platform::qt::AudioMixer& mixer = platform::qt::AudioDevice::Mixer();
+  platform::qt::AudioMixer& mixer = platform::qt::ProcessMixer::Get();
   while (Clock::now() < patience) {
     const std::optional<std::size_t> position = mixer.Position(voice);
     if (!position || *position > 0) return true;

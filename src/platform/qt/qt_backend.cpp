@@ -11,12 +11,12 @@
 
 #include "platform/event_scope.h"
 #include "platform/qt/controls/control_peers.h"
+#include "platform/qt/embedded_resources.h"
 #include "platform/qt/events/error_relay.h"
 #include "platform/qt/pictures/extension_icon_style.h"
 #include "platform/qt/pictures/qt_picture.h"
-#include "platform/qt/pictures/qt_resources.h"
 #include "platform/qt/random_source.h"
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/speech/speech_queue.h"
 #include "platform/qt/windows/error_box.h"
 #include "platform/qt/windows/window_peer.h"
@@ -44,7 +44,7 @@ QtBackend::QtBackend() {
 
 QtBackend::~QtBackend() {
   speech_.reset();
-  AudioDevice::Close();
+  ProcessMixer::Close();
 }
 
 std::unique_ptr<WindowPeer> QtBackend::MakeWindowPeer(Window& window) {

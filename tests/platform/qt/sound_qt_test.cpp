@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/sound/qt_sound.h"
 #include "platform/qt/sound/wav_bytes.h"
 #include "platform/qt/speech/speech_queue.h"
@@ -61,10 +61,10 @@ TEST(QtSoundTest, StopHaltsAndPlayAgainStartsOver) {
   other.Play();
   EXPECT_TRUE(sound.IsPlaying());
   EXPECT_TRUE(other.IsPlaying());  // sounds mix, each on a channel of its own
-  const std::size_t voices = platform::qt::AudioDevice::Mixer().VoiceCount();
+  const std::size_t voices = platform::qt::ProcessMixer::Get().VoiceCount();
   sound.Play();
   EXPECT_TRUE(sound.IsPlaying());
-  EXPECT_EQ(platform::qt::AudioDevice::Mixer().VoiceCount(), voices);  // started over, not twice
+  EXPECT_EQ(platform::qt::ProcessMixer::Get().VoiceCount(), voices);  // started over, not twice
   sound.Stop();
   EXPECT_FALSE(sound.IsPlaying());
   EXPECT_TRUE(other.IsPlaying());

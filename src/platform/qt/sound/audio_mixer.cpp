@@ -1,6 +1,7 @@
 #include "platform/qt/sound/audio_mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -96,15 +97,22 @@ void AudioMixer::FollowClock() {
 }
 
 void AudioMixer::Mix(std::int16_t* out, std::size_t count) {
-  std::vector<int> sum(count, 0);
   std::lock_guard lock(mutex_);
+  for (std::size_t done = 0; done < count; done += kBlock)
+    MixBlock(out + done, std::min(kBlock, count - done));
+  ForgetFinished(clock_());
+}
+
+// The sum is held on the stack, a block at a time, so that the device's thread, which mixes,
+// never waits on the allocator.
+void AudioMixer::MixBlock(std::int16_t* out, std::size_t count) {
+  std::array<int, kBlock> sum{};
   for (Voice& voice : voices_) {
     const std::size_t take = std::min(count, voice.clip->Count() - voice.position);
     const std::int16_t* from = voice.clip->Samples() + voice.position;
     for (std::size_t i = 0; i < take; ++i) sum[i] += from[i] * voice.volume / 100;
     voice.position += take;
   }
-  ForgetFinished(clock_());
   for (std::size_t i = 0; i < count; ++i) out[i] = Limited(sum[i]);
 }
 

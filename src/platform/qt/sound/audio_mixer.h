@@ -66,6 +66,10 @@ class AudioMixer {
     SoundTime start;
     SoundTime end;
   };
+  // Samples mixed at a time.
+  static constexpr std::size_t kBlock = 512;
+
+  void MixBlock(std::int16_t* out, std::size_t count);
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;
   std::size_t DueByClock(const Voice& voice, SoundTime now) const;

@@ -1,7 +1,7 @@
 #include "platform/qt/speech/speech_queue.h"
 
 #include "platform/qt/events/error_relay.h"
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/speech/speech_synthesis.h"
 
 namespace platform::qt {
@@ -25,13 +25,13 @@ SpeechQueue::SpeechQueue() {
 }
 
 SpeechQueue::~SpeechQueue() {
-  if (current_) AudioDevice::Mixer().Stop(current_);
+  if (current_) ProcessMixer::Get().Stop(current_);
 }
 
 void SpeechQueue::Speak(const std::string& text, bool interrupt) {
   if (interrupt) {
     waiting_.clear();
-    if (current_) AudioDevice::Mixer().Stop(current_);
+    if (current_) ProcessMixer::Get().Stop(current_);
     current_ = 0;
   }
   waiting_.push_back(text);
@@ -41,7 +41,7 @@ void SpeechQueue::Speak(const std::string& text, bool interrupt) {
 
 bool SpeechQueue::Busy() const { return Playing() || !waiting_.empty(); }
 
-bool SpeechQueue::Playing() const { return current_ && AudioDevice::Mixer().IsPlaying(current_); }
+bool SpeechQueue::Playing() const { return current_ && ProcessMixer::Get().IsPlaying(current_); }
 
 // A text the voice cannot say is passed over, so the ones behind it still get their turn.
 void SpeechQueue::StartNext() {
@@ -50,7 +50,7 @@ void SpeechQueue::StartNext() {
     std::shared_ptr<const PcmClip> next = ClipOf(SynthesiseSpeech(waiting_.front()));
     waiting_.pop_front();
     if (next) {
-      current_ = AudioDevice::StartedMixer().Play(std::move(next), kFullVolume);
+      current_ = ProcessMixer::Started().Play(std::move(next), kFullVolume);
       return;
     }
   }

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/sound/qt_sound.h"
 #include "platform/qt/sound/wav_bytes.h"
 
@@ -42,19 +42,19 @@ class DeviceRecording {
     const std::string config = folder_.filePath("asound.conf").toStdString();
     std::ofstream(config) << "pcm.!default { type file slave.pcm { type null } file \"" << heard_
                           << "\" format \"raw\" }\n";
-    platform::qt::AudioDevice::Close();  // the next sound opens the device afresh
+    platform::qt::ProcessMixer::Close();  // the next sound opens the device afresh
     silence_ = Take("SIGHTWORDS_SOUND");
     setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
   }
   ~DeviceRecording() {
-    platform::qt::AudioDevice::Close();
+    platform::qt::ProcessMixer::Close();
     unsetenv("ALSA_CONFIG_PATH");
     if (silence_) setenv("SIGHTWORDS_SOUND", silence_->c_str(), 1);
   }
 
   // What reached the device; the device is closed first, so that all of it is written.
   Samples Heard() {
-    platform::qt::AudioDevice::Close();
+    platform::qt::ProcessMixer::Close();
     std::ifstream file(heard_, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     Samples heard(bytes.size() / 2);

@@ -16,7 +16,7 @@ constexpr std::chrono::milliseconds kQuitPatience{100};
 PcmDeviceOpener DefaultDevice() {
   const char* sound = std::getenv("SIGHTWORDS_SOUND");
   if (sound && std::strcmp(sound, "silent") == 0) return nullptr;
-  return AlsaPcm::OpenDefault;
+  return AlsaPcm::Opener();
 }
 
 }  // namespace

@@ -50,18 +50,18 @@ enum class FeedEnd { Idle, Stopped, Failed };
 
 // What the device has room for now: everything while it is not running, so that it fills to
 // its start threshold; a period at least while it runs, so that it wakes this thread once a
-// period and no more. Zero: wait.
-std::size_t RoomToFill(PcmDevice& device, std::size_t room, std::size_t period) {
+// period and no more. Zero: wait. The period is asked each time, since a stream that
+// underran may have been set up again with a longer one.
+std::size_t RoomToFill(PcmDevice& device, std::size_t room) {
   if (!device.Running()) return room;
-  return room >= period ? room : 0;
+  return room >= std::max<std::size_t>(device.PeriodSamples(), 1) ? room : 0;
 }
 
 // Plays the mixer on the open device until it has been idle a while, the link stops, or the
 // device fails or stops taking samples.
 FeedEnd Feed(MixerLink& link, PcmDevice& device) {
-  const std::size_t period = std::max<std::size_t>(device.PeriodSamples(), 1);
-  Pending pending(std::max(device.BufferSamples(), period));
-  RunawayGuard guard(link.Now(), device.BufferSamples());
+  Pending pending(std::max<std::size_t>(device.BufferSamples(), 1));
+  RunawayGuard guard(link.Now());
   SoundTime lastVoices = link.Now();
   SoundTime lastTaken = lastVoices;
   for (;;) {
@@ -71,12 +71,13 @@ FeedEnd Feed(MixerLink& link, PcmDevice& device) {
     if (now - lastVoices >= kIdleBeforeClosing) return FeedEnd::Idle;
     const std::optional<std::size_t> room = device.Room();
     if (!room) return FeedEnd::Failed;
-    const std::size_t fill = RoomToFill(device, *room, period);
+    const std::size_t fill = RoomToFill(device, *room);
     if (fill == 0) {
       if (now - lastTaken > kStallLimit || !device.WaitForRoom(kWaitSlice)) return FeedEnd::Failed;
       continue;
     }
-    if (const SoundDuration early = guard.TooEarly(now); early > SoundDuration::zero()) {
+    if (const SoundDuration early = guard.TooEarly(now, device.BufferSamples());
+        early > SoundDuration::zero()) {
       if (!link.SleepFor(early)) return FeedEnd::Stopped;
       continue;
     }
@@ -95,8 +96,8 @@ FeedEnd Feed(MixerLink& link, PcmDevice& device) {
 void FeedDevices(std::shared_ptr<MixerLink> link, PcmDeviceOpener open) {
   bool failed = false;
   while (link->WaitForVoices()) {
-    // ALSA's configuration is read anew only after a failure: each reading costs memory that
-    // some plug-ins never give back, and an idle close changes nothing the system offers.
+    // An idle close changes nothing the system offers; a failure may be a server gone or
+    // not yet started, which the opener may look for anew.
     std::unique_ptr<PcmDevice> device = open(failed);
     FeedEnd end = FeedEnd::Failed;
     if (device) {

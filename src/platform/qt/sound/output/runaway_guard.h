@@ -12,18 +12,18 @@ namespace platform::qt {
 // clock, never comes near that, so the device paces every real stream.
 class RunawayGuard {
  public:
-  RunawayGuard(SoundTime opened, std::size_t buffer) : opened_(opened), buffer_(buffer) {}
+  explicit RunawayGuard(SoundTime opened) : opened_(opened) {}
 
   void Wrote(std::size_t count) { written_ += static_cast<std::int64_t>(count); }
-  // How long to wait before the next write; zero or less: none.
-  SoundDuration TooEarly(SoundTime now) const {
-    const std::int64_t allowed = static_cast<std::int64_t>(buffer_) + 2 * SamplesIn(now - opened_);
+  // How long to wait before the next write to a device that holds `buffer` samples; zero or
+  // less: none.
+  SoundDuration TooEarly(SoundTime now, std::size_t buffer) const {
+    const std::int64_t allowed = static_cast<std::int64_t>(buffer) + 2 * SamplesIn(now - opened_);
     return DurationOf(written_ - allowed) / 2;
   }
 
  private:
   SoundTime opened_;
-  std::size_t buffer_;
   std::int64_t written_ = 0;
 };
 

@@ -6,12 +6,12 @@ namespace platform::qt {
 
 // The process's one mixer. Its output starts when a sound or speech is first played, so
 // that a run that plays nothing never pays for it.
-class AudioDevice {
+class ProcessMixer {
  public:
   // To play on: starts the output if it is not running.
-  static AudioMixer& StartedMixer();
+  static AudioMixer& Started();
   // To stop or ask about what plays: starts nothing.
-  static AudioMixer& Mixer();
+  static AudioMixer& Get();
   // Stops the output; the next sound played starts it again.
   static void Close();
 };

@@ -1,4 +1,4 @@
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sound/process_mixer.h"
 
 #include <memory>
 
@@ -21,15 +21,15 @@ std::unique_ptr<AudioOutput>& TheOutput() {
 
 }  // namespace
 
-AudioMixer& AudioDevice::StartedMixer() {
+AudioMixer& ProcessMixer::Started() {
   if (!TheOutput()) TheOutput() = std::make_unique<AudioOutput>(TheMixer());
   return TheMixer();
 }
 
-AudioMixer& AudioDevice::Mixer() { return TheMixer(); }
+AudioMixer& ProcessMixer::Get() { return TheMixer(); }
 
 // What was playing ends with the output, so that nothing waits for it.
-void AudioDevice::Close() {
+void ProcessMixer::Close() {
   TheOutput().reset();
   TheMixer().StopAll();
 }
