@@ -223,9 +223,7 @@ TEST_P(AudioOutputTest, TheOutputEndsPromptlyWhateverTheDeviceDoes) {
   WaitFor([&] { return control->opens >= 1 && (opensOnly || control->calls >= 2); });
   const TimeGivenTheProcessors quitting;
   output.reset();
-  const Seconds quit = quitting.Elapsed();
-  EXPECT_LT(quit.count(), (kQuitPromised + kQuitMargin).count());
-  RecordProperty("QuitMs", static_cast<int>(quit.count() * 1000));
+  EXPECT_LT(quitting.Elapsed().count(), (kQuitPromised + kQuitMargin).count());
   ownMixer.reset();
   const int calls = control->calls;
   control->Release();
@@ -281,13 +279,10 @@ TEST(AudioOutputIdleTest, AnIdleStreamIsClosedAndOpenedAgainForTheNextSound) {
   clock.Advance(milliseconds(200));
   // A voice that a device follows is forgotten once it has ended and been mixed whole.
   ASSERT_TRUE(Eventually([&] { return mixer.VoiceCount() == 0; }));
-  // Until the device's thread has looked at the clock since it moved, or closed the stream.
-  const auto clockSeen = [&] {
-    const int calls = control->calls;
-    Eventually([&] { return control->calls >= calls + 2 || control->closes > 0; });
-  };
   clock.Advance(start + milliseconds(2900) - clock.Now());
-  clockSeen();
+  // Until the device's thread has looked at the moved clock (two calls on), or closed the stream.
+  const int callsBefore = control->calls;
+  Eventually([&] { return control->calls >= callsBefore + 2 || control->closes > 0; });
   EXPECT_EQ(control->closes, 0) << "closed within 2.9 s of the sound's start";
   clock.Advance(start + milliseconds(3300) - clock.Now());
   ASSERT_TRUE(Eventually([&] { return control->closes == 1; })) << "not closed 3.2 s after the sound's end";
