@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/qt/sound/audio_mixer.h"
 #include "platform/qt/sound/output/audio_output.h"
+#include "support/alsa_file_device.h"
+#include "support/eventually.h"
 
 namespace {
 
@@ -234,44 +232,24 @@ TEST(AudioOutputQtTest, WithoutASoundDeviceSoundsStillEnd) {
 // ALSA's own file plug-in stands in for a sound card: what the output hands to the default
 // device is written to a file, to be compared with what was played.
 TEST(AudioOutputQtTest, SoundsReachTheSoundDeviceAsMixed) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const std::string heard = folder.filePath("heard.raw").toStdString();
-  const std::string config = folder.filePath("asound.conf").toStdString();
-  std::ofstream(config) << "pcm.!default { type file slave.pcm { type null } file \"" << heard
-                        << "\" format \"raw\" }\n";
-  const char* silence = std::getenv("SIGHTWORDS_SOUND");
-  const std::string asked = silence ? silence : "";
-  unsetenv("SIGHTWORDS_SOUND");
-  setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
   Samples ramp(3000);
   for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 10 - 15000);
+  sound_tests::AlsaFileDevice device;
   {
     AudioMixer mixer;
     platform::qt::AudioOutput output(mixer);
-    const AudioMixer::VoiceId voice = mixer.Play(Clip(ramp), 50);
-    // The plug-in takes samples as fast as they come: a voice that never ends must not fill the disk.
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto written = [&heard] {
-      std::error_code none;  // no file yet
-      const auto size = std::filesystem::file_size(heard, none);
-      return none ? 0 : size;
-    };
-    while (mixer.IsPlaying(voice) && std::chrono::steady_clock::now() < patience && written() < 1000000)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(mixer.IsPlaying(voice));
+    const AudioMixer::VoiceId holding = sound_tests::HoldDeviceOpen(mixer, device);
+    mixer.Play(Clip(ramp), 50);
+    mixer.Stop(holding);
+    // A voice that a device follows is forgotten once it has ended and been mixed whole.
+    EXPECT_TRUE(sound_tests::Eventually([&mixer] { return mixer.VoiceCount() == 0; }));
   }
-  unsetenv("ALSA_CONFIG_PATH");
-  if (silence) setenv("SIGHTWORDS_SOUND", asked.c_str(), 1);
 
-  std::ifstream file(heard, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  Samples device(bytes.size() / 2);
-  std::copy(bytes.begin(), bytes.begin() + device.size() * 2, reinterpret_cast<char*>(device.data()));
+  const Samples heard = device.Heard();
   Samples expected;
   for (std::int16_t sample : ramp) expected.push_back(static_cast<std::int16_t>(sample * 50 / 100));
-  EXPECT_NE(std::search(device.begin(), device.end(), expected.begin(), expected.end()), device.end())
-      << device.size() << " samples reached the device";
+  EXPECT_NE(std::search(heard.begin(), heard.end(), expected.begin(), expected.end()), heard.end())
+      << heard.size() << " samples reached the device";
 }
 
 }  // namespace

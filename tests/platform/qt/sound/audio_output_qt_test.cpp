@@ -3,9 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,10 +17,13 @@
 #include "platform/qt/sound/output/audio_output.h"
 #include "platform/qt/sound/output/pcm_device.h"
 #include "platform/qt/sound/pcm_clip.h"
+#include "support/eventually.h"
+#include "support/simulated_sound_card.h"
 
 // The output driven through a device the test steers: one that takes samples at once, takes
-// none, hangs, fails and comes back. Timings are checked only within generous windows, so that
-// a busy machine passes.
+// none, hangs, fails and comes back. Where a figure is checked, the mixer's clock is one the
+// test moves, or the time the machine kept the process waiting for a processor is left out, so
+// that a busy machine passes and a fault still fails.
 
 namespace {
 
@@ -25,6 +32,10 @@ using platform::qt::AudioOutput;
 using platform::qt::kMixerRate;
 using platform::qt::PcmClip;
 using platform::qt::PcmDevice;
+using platform::qt::SamplesIn;
+using platform::qt::SoundTime;
+using simulated_sound::SimulatedClock;
+using sound_tests::Eventually;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using Seconds = std::chrono::duration<double>;
@@ -141,6 +152,46 @@ Seconds WaitFor(const std::function<bool()>& done, Seconds patience = Seconds(10
   return Clock::now() - start;
 }
 
+// How long each of the process's threads has been ready to run but kept waiting for a
+// processor, as the kernel counts it (schedstat), by thread id; empty where the kernel does not.
+std::map<std::string, std::int64_t> TimeWaitingForAProcessor() {
+  std::map<std::string, std::int64_t> waited;
+  std::error_code none;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", none)) {
+    std::int64_t running = 0;
+    std::int64_t waiting = 0;
+    if (std::ifstream(task.path() / "schedstat") >> running >> waiting)
+      waited[task.path().filename().string()] = waiting;
+  }
+  return waited;
+}
+
+// Wall time less the time the process's threads were kept waiting for a processor meanwhile:
+// on a busy machine, the time that the code measured had the processors it asked for. A thread
+// that ended meanwhile is not counted, so what it waited is not taken off.
+class TimeGivenTheProcessors {
+ public:
+  Seconds Elapsed() const {
+    std::int64_t kept = 0;
+    for (const auto& [thread, waited] : TimeWaitingForAProcessor())
+      if (const auto before = waitedAtStart_.find(thread); before != waitedAtStart_.end())
+        kept += waited - before->second;
+      else
+        kept += waited;
+    return Seconds(Clock::now() - start_) - std::chrono::nanoseconds(kept);
+  }
+
+ private:
+  std::map<std::string, std::int64_t> waitedAtStart_ = TimeWaitingForAProcessor();
+  Clock::time_point start_ = Clock::now();
+};
+
+// How long quitting may take: what the output promises (it waits for its device's thread
+// 100 ms at most), with a margin for the timer's and the scheduler's slack that the kernel's
+// count leaves in.
+constexpr Seconds kQuitPromised{0.1};
+constexpr Seconds kQuitMargin{0.1};
+
 // Every hang ends with the test, so that no thread is left waiting for ever.
 class AudioOutputTest : public ::testing::TestWithParam<Behaviour> {
  protected:
@@ -166,10 +217,13 @@ TEST_P(AudioOutputTest, TheOutputEndsPromptlyWhateverTheDeviceDoes) {
   auto ownMixer = std::make_unique<AudioMixer>();
   auto output = std::make_unique<AudioOutput>(*ownMixer, Opener(control));
   ownMixer->Play(Tone(Seconds(5.0)), 100);
-  std::this_thread::sleep_for(milliseconds(300));  // the device has been opened, or is hanging
-  const auto start = Clock::now();
+  // The device has been opened and called (twice: a device that hangs in its wait is there),
+  // or the thread is in the open, which is where one that fails to open ends.
+  const bool opensOnly = GetParam() == Behaviour::IsMissing || GetParam() == Behaviour::HangsInOpen;
+  WaitFor([&] { return control->opens >= 1 && (opensOnly || control->calls >= 2); });
+  const TimeGivenTheProcessors quitting;
   output.reset();
-  EXPECT_LT(Seconds(Clock::now() - start).count(), 1.0);
+  EXPECT_LT(quitting.Elapsed().count(), (kQuitPromised + kQuitMargin).count());
   ownMixer.reset();
   const int calls = control->calls;
   control->Release();
@@ -188,39 +242,57 @@ INSTANTIATE_TEST_SUITE_P(Devices, AudioOutputTest,
                          });
 
 // A device that takes samples at once (ALSA's null device, its file plug-in) cannot make the
-// output spin: it is held to twice real time, far above any sound card's clock.
+// output spin: it is held to twice real time, far above any sound card's clock. The mixer's
+// clock moves only when the test moves it, so the figures are the same on a busy machine.
 TEST(AudioOutputPaceTest, ADeviceThatTakesEverythingAtOnceIsHeldToTwiceRealTime) {
   auto control = std::make_shared<DeviceControl>(Behaviour::TakesAtOnce);
-  AudioMixer mixer;
+  SimulatedClock clock;
+  AudioMixer mixer(clock.Clock());
   AudioOutput output(mixer, Opener(control));
-  const auto start = Clock::now();
-  mixer.Play(Tone(Seconds(0.5)), 100);
-  std::this_thread::sleep_for(milliseconds(1500));
-  const double elapsed = Seconds(Clock::now() - start).count();
-  const std::size_t taken = control->taken;
-  EXPECT_GE(taken, static_cast<std::size_t>(1.0 * kMixerRate));
-  EXPECT_LE(taken, static_cast<std::size_t>(2 * elapsed * kMixerRate) + kBuffer + 2 * kPeriod);
-  EXPECT_LT(control->calls, 2000) << "calls to the device in " << elapsed << " s";
+  mixer.Play(Tone(Seconds(10.0)), 100);
+  ASSERT_TRUE(Eventually([&] { return control->taken >= kBuffer; })) << "the device was never filled";
+  for (int step = 1; step <= 5; ++step) {
+    clock.Advance(milliseconds(100));
+    const std::size_t twiceRealTime =
+        kBuffer + 2 * static_cast<std::size_t>(SamplesIn(step * milliseconds(100)));
+    EXPECT_TRUE(Eventually([&] { return control->taken >= twiceRealTime; }))
+        << "held back to " << control->taken << " samples";
+    // Time enough for a write or two more, had the output not stopped at twice real time; it
+    // may pass it by the one write that reached it.
+    const int calls = control->calls;
+    Eventually([&] { return control->calls >= calls + 4; });
+    EXPECT_LE(control->taken, twiceRealTime + kBuffer) << "after " << step * 100 << " ms";
+  }
 }
 
 // Once nothing has played for a few seconds the stream is closed, so the device can sleep, and
-// nothing calls it until a sound plays again.
+// nothing calls it until a sound plays again. The mixer's clock moves only when the test moves
+// it, so the stream's idle time is the same on a busy machine.
 TEST(AudioOutputIdleTest, AnIdleStreamIsClosedAndOpenedAgainForTheNextSound) {
   auto control = std::make_shared<DeviceControl>(Behaviour::TakesAtOnce);
-  AudioMixer mixer;
+  SimulatedClock clock;
+  AudioMixer mixer(clock.Clock());
   AudioOutput output(mixer, Opener(control));
+  const SoundTime start = clock.Now();
   mixer.Play(Tone(Seconds(0.1)), 100);
-  const Seconds closing = WaitFor([&] { return control->closes == 1; });
-  EXPECT_GT(closing.count(), 2.0);
-  EXPECT_LT(closing.count(), 8.0);
+  ASSERT_TRUE(Eventually([&] { return control->taken > 0; })) << "never opened";
+  clock.Advance(milliseconds(200));
+  // A voice that a device follows is forgotten once it has ended and been mixed whole.
+  ASSERT_TRUE(Eventually([&] { return mixer.VoiceCount() == 0; }));
+  clock.Advance(start + milliseconds(2900) - clock.Now());
+  // Until the device's thread has looked at the moved clock (two calls on), or closed the stream.
+  const int callsBefore = control->calls;
+  Eventually([&] { return control->calls >= callsBefore + 2 || control->closes > 0; });
+  EXPECT_EQ(control->closes, 0) << "closed within 2.9 s of the sound's start";
+  clock.Advance(start + milliseconds(3300) - clock.Now());
+  ASSERT_TRUE(Eventually([&] { return control->closes == 1; })) << "not closed 3.2 s after the sound's end";
   const int calls = control->calls;
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_EQ(control->calls, calls);
   EXPECT_EQ(control->opens, 1);
 
   mixer.Play(Tone(Seconds(0.1)), 100);
-  WaitFor([&] { return control->opens == 2; });
-  EXPECT_EQ(control->opens, 2);
+  EXPECT_TRUE(Eventually([&] { return control->opens == 2; }));
   // Nothing failed: ALSA's configuration, which costs memory each time it is read, is kept.
   EXPECT_FALSE(control->lastOpenWasAgain);
 }

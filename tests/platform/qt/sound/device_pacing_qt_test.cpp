@@ -11,6 +11,7 @@
 #include "platform/qt/sound/audio_mixer.h"
 #include "platform/qt/sound/output/audio_output.h"
 #include "platform/qt/sound/pcm_clip.h"
+#include "support/eventually.h"
 #include "support/simulated_sound_card.h"
 
 // The output on simulated sound cards: minutes of play in a moment, every figure on the
@@ -28,18 +29,12 @@ using simulated_sound::CardShape;
 using simulated_sound::Ones;
 using simulated_sound::SimulatedClock;
 using simulated_sound::SimulatedSoundCard;
+using sound_tests::Eventually;
 using std::chrono::milliseconds;
 using std::chrono::minutes;
 using std::chrono::seconds;
 
 std::int64_t SamplesOf(SoundDuration length) { return platform::qt::SamplesIn(length); }
-
-// Waits in real time, within a patience that fails rather than hangs, for `done`.
-bool Eventually(const std::function<bool()>& done) {
-  const auto patience = std::chrono::steady_clock::now() + seconds(60);
-  while (!done() && std::chrono::steady_clock::now() < patience) std::this_thread::sleep_for(milliseconds(1));
-  return done();
-}
 
 // A card, a mixer on its clock and an output playing it.
 class SimulatedPlay {

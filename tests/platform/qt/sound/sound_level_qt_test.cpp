@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/qt/sound/process_mixer.h"
 #include "platform/qt/sound/qt_sound.h"
 #include "platform/qt/sound/wav_bytes.h"
+#include "support/alsa_file_device.h"
+#include "support/eventually.h"
 
 namespace {
 
@@ -37,42 +32,27 @@ QByteArray SquareToneWav(int samples) {
 // file, through ALSA's own file plug-in: a stand-in for a sound card that a test can read.
 class DeviceRecording {
  public:
-  DeviceRecording() {
-    heard_ = folder_.filePath("heard.raw").toStdString();
-    const std::string config = folder_.filePath("asound.conf").toStdString();
-    std::ofstream(config) << "pcm.!default { type file slave.pcm { type null } file \"" << heard_
-                          << "\" format \"raw\" }\n";
-    platform::qt::ProcessMixer::Close();  // the next sound opens the device afresh
-    silence_ = Take("SIGHTWORDS_SOUND");
-    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
-  }
-  ~DeviceRecording() {
-    platform::qt::ProcessMixer::Close();
-    unsetenv("ALSA_CONFIG_PATH");
-    if (silence_) setenv("SIGHTWORDS_SOUND", silence_->c_str(), 1);
+  DeviceRecording() { platform::qt::ProcessMixer::Close(); }  // the next sound opens the device afresh
+  ~DeviceRecording() { platform::qt::ProcessMixer::Close(); }
+
+  // Plays `sound` on the device once it is open, and waits until it has been mixed whole.
+  bool Played(platform::qt::QtSound& sound) {
+    platform::qt::AudioMixer& mixer = platform::qt::ProcessMixer::Started();
+    const platform::qt::AudioMixer::VoiceId holding = sound_tests::HoldDeviceOpen(mixer, file_);
+    sound.Play();
+    mixer.Stop(holding);
+    // A voice that a device follows is forgotten once it has ended and been mixed whole.
+    return sound_tests::Eventually([&mixer] { return mixer.VoiceCount() == 0; });
   }
 
   // What reached the device; the device is closed first, so that all of it is written.
   Samples Heard() {
     platform::qt::ProcessMixer::Close();
-    std::ifstream file(heard_, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    Samples heard(bytes.size() / 2);
-    std::copy(bytes.begin(), bytes.begin() + heard.size() * 2, reinterpret_cast<char*>(heard.data()));
-    return heard;
+    return file_.Heard();
   }
 
  private:
-  static std::optional<std::string> Take(const char* name) {
-    const char* value = std::getenv(name);
-    std::optional<std::string> taken = value ? std::optional<std::string>(value) : std::nullopt;
-    unsetenv(name);
-    return taken;
-  }
-
-  QTemporaryDir folder_;
-  std::string heard_;
-  std::optional<std::string> silence_;
+  sound_tests::AlsaFileDevice file_;
 };
 
 int Peak(const Samples& samples) {
@@ -92,16 +72,12 @@ void PrintTo(const LevelCase& c, std::ostream* out) {
 
 class SoundLevelQtTest : public ::testing::TestWithParam<LevelCase> {};
 
-// The file plug-in takes samples as fast as they come, so the sound ends at once.
 TEST_P(SoundLevelQtTest, ASoundReachesTheDeviceAtItsVolume) {
   DeviceRecording device;
   platform::qt::QtSound sound(SquareToneWav(4000));
   sound.Volume(GetParam().volume);
-  sound.Play();
-  const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (sound.IsPlaying() && std::chrono::steady_clock::now() < patience)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_FALSE(sound.IsPlaying());
+  ASSERT_TRUE(device.Played(sound));
+  EXPECT_FALSE(sound.IsPlaying());
 
   const Samples heard = device.Heard();
   ASSERT_GE(heard.size(), 4000u) << "the sound never reached the device";
