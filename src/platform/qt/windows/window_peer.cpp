@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/qt/windows/cursors.h"
+#include "platform/qt/windows/wayland_activation.h"
 #include "platform/qt/windows/window_placement.h"
 
 namespace platform::qt {
@@ -87,7 +88,14 @@ void QtWindowPeer::Show() {
   // A minimised window stays minimised through show() and raise(), and X11 window managers
   // do not act on an activation request for a window that is not mapped.
   if (widget_->isMinimized()) widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  WaylandActivation* wayland = WaylandActivation::Instance();
+  // Qt's own request on showing would come with a token the compositor may refuse.
+  widget_->setAttribute(Qt::WA_ShowWithoutActivating, wayland != nullptr);
   widget_->show();
+  if (wayland) {
+    wayland->Activate(*widget_->windowHandle());
+    return;
+  }
   widget_->raise();
   widget_->activateWindow();
 }

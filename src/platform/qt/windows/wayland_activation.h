@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWindow>
+#include <cstdint>
+#include <optional>
+
+#include "platform/qt/windows/activation_source.h"
+
+struct wl_display;
+struct wl_event_queue;
+struct wl_keyboard;
+struct wl_pointer;
+struct wl_seat;
+struct wl_surface;
+struct xdg_activation_v1;
+
+namespace platform::qt {
+
+// Makes a window of the program the active one on a Wayland compositor, through
+// xdg_activation_v1 and a token made from the user's latest input.
+//
+// Qt 6.4 makes its token from the focused window and the seat's last serial, whatever event
+// that was: after a menu item chosen with the pointer it is the pointer's entry into the window
+// under the closed menu, which mutter does not count as the user's, and a window hidden in the
+// same moment (the title window at Play) is gone before the compositor looks at its token. So
+// the program follows the seat itself, on an event queue of its own beside Qt's, and makes the
+// token at once, while its source still has the focus.
+class WaylandActivation {
+ public:
+  // The compositor's activation, or nullptr when the program is not on Wayland or the
+  // compositor offers none (Weston 10).
+  static WaylandActivation* Instance();
+
+  // Asks the compositor to make this shown window the active one, in front. False when the
+  // program has no input to show for it (the compositor then decides alone).
+  bool Activate(QWindow& window);
+
+  // Bound by the registry listener.
+  void Bind(wl_seat* seat) { seat_ = seat; }
+  void Bind(xdg_activation_v1* activation) { activation_ = activation; }
+  ActivationSources& Sources() { return sources_; }
+
+ private:
+  explicit WaylandActivation(wl_display* display);
+  bool Connect();
+  void DispatchPending();
+  std::optional<ActivationSource> LiveSource();
+  bool MakeToken(const ActivationSource& source, QString& token);
+
+  wl_display* display_;
+  wl_event_queue* queue_ = nullptr;
+  wl_seat* seat_ = nullptr;
+  xdg_activation_v1* activation_ = nullptr;
+  ActivationSources sources_;
+};
+
+// The Wayland surface of a shown window, or nullptr off Wayland.
+wl_surface* SurfaceOf(QWindow& window);
+
+}  // namespace platform::qt
