@@ -96,16 +96,17 @@ bool IsShownSurface(const void* surface) {
 
 }  // namespace
 
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
 wl_surface* SurfaceOf(QWindow& window) {
   auto* native = QGuiApplication::platformNativeInterface();
-  if (!native || !window.handle() || QGuiApplication::platformName() != QLatin1String("wayland"))
-    return nullptr;
+  if (!native || !window.handle() || !OnWayland()) return nullptr;
   return static_cast<wl_surface*>(native->nativeResourceForWindow("surface", &window));
 }
 
 WaylandActivation* WaylandActivation::Instance() {
   static WaylandActivation* instance = []() -> WaylandActivation* {
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) return nullptr;
+    if (!OnWayland()) return nullptr;
     auto* native = QGuiApplication::platformNativeInterface();
     auto* display =
         native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;

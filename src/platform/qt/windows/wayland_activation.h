@@ -54,6 +54,9 @@ class WaylandActivation {
   ActivationSources sources_;
 };
 
+// True when the program is a Wayland client.
+bool OnWayland();
+
 // The Wayland surface of a shown window, or nullptr off Wayland.
 wl_surface* SurfaceOf(QWindow& window);
 

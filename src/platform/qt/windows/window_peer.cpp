@@ -89,6 +89,11 @@ void QtWindowPeer::Show() {
   // do not act on an activation request for a window that is not mapped.
   if (widget_->isMinimized()) widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   WaylandActivation* wayland = WaylandActivation::Instance();
+  // Without activation, a Wayland compositor brings a window to the front only as it maps it:
+  // a window on the screen behind another is mapped anew (one shown a moment ago is not yet).
+  if (!wayland && OnWayland() && widget_->windowHandle() && widget_->windowHandle()->isExposed() &&
+      !widget_->isActiveWindow())
+    widget_->hide();
   // Qt's own request on showing would come with a token the compositor may refuse.
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, wayland != nullptr);
   widget_->show();
