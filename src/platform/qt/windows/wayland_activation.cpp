@@ -54,26 +54,15 @@ const wl_keyboard_listener kKeyboardListener = {.keymap = KeyboardKeymap,
                                                 .modifiers = KeyboardModifiers,
                                                 .repeat_info = nullptr};
 
-void SeatCapabilities(void* data, wl_seat* seat, uint32_t capabilities) {
-  // Once each: the program's seat is the compositor's first, which stays.
-  static bool pointer = false, keyboard = false;
-  if ((capabilities & WL_SEAT_CAPABILITY_POINTER) && !pointer) {
-    pointer = true;
-    wl_pointer_add_listener(wl_seat_get_pointer(seat), &kPointerListener, data);
-  }
-  if ((capabilities & WL_SEAT_CAPABILITY_KEYBOARD) && !keyboard) {
-    keyboard = true;
-    wl_keyboard_add_listener(wl_seat_get_keyboard(seat), &kKeyboardListener, data);
-  }
+void SeatCapabilities(void* data, wl_seat*, uint32_t capabilities) {
+  static_cast<WaylandActivation*>(data)->Follow(capabilities);
 }
 const wl_seat_listener kSeatListener = {.capabilities = SeatCapabilities, .name = nullptr};
 
 void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
   auto* self = static_cast<WaylandActivation*>(data);
   if (std::strcmp(interface, wl_seat_interface.name) == 0) {
-    auto* seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    self->Bind(seat);
-    wl_seat_add_listener(seat, &kSeatListener, data);
+    self->Found(name);
   } else if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
     self->Bind(
         static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1)));
@@ -130,10 +119,13 @@ bool WaylandActivation::Connect() {
   wl_registry* registry = wl_display_get_registry(wrapped);
   wl_proxy_wrapper_destroy(wrapped);
   wl_registry_add_listener(registry, &kRegistryListener, this);
-  // The globals, then the seat's capabilities, then the focus the seat has now.
-  for (int i = 0; i < 3; ++i)
+  if (wl_display_roundtrip_queue(display_, queue_) < 0 || !activation_ || !seatName_) return false;
+  // Version 1 of the seat: its later events never come.
+  seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, *seatName_, &wl_seat_interface, 1));
+  wl_seat_add_listener(seat_, &kSeatListener, this);
+  // The seat's capabilities, then the focus it has now.
+  for (int i = 0; i < 2; ++i)
     if (wl_display_roundtrip_queue(display_, queue_) < 0) return false;
-  if (!activation_ || !seat_) return false;
   // Qt 6.4's Wayland plugin asks for the focus window to be activated whenever the focus moves
   // from one widget to another (a window activated, a menu closed), with its own token: mutter
   // refuses it when it comes after the program's own request, and flags the window, which the
@@ -144,6 +136,17 @@ bool WaylandActivation::Connect() {
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                    [this] { DispatchPending(); });
   return true;
+}
+
+void WaylandActivation::Follow(uint32_t capabilities) {
+  if ((capabilities & WL_SEAT_CAPABILITY_POINTER) && !pointer_) {
+    pointer_ = wl_seat_get_pointer(seat_);
+    wl_pointer_add_listener(pointer_, &kPointerListener, this);
+  }
+  if ((capabilities & WL_SEAT_CAPABILITY_KEYBOARD) && !keyboard_) {
+    keyboard_ = wl_seat_get_keyboard(seat_);
+    wl_keyboard_add_listener(keyboard_, &kKeyboardListener, this);
+  }
 }
 
 void WaylandActivation::DispatchPending() { wl_display_dispatch_queue_pending(display_, queue_); }

@@ -35,9 +35,12 @@ class WaylandActivation {
   // program has no input to show for it (the compositor then decides alone).
   bool Activate(QWindow& window);
 
-  // Bound by the registry listener.
-  void Bind(wl_seat* seat) { seat_ = seat; }
+  // Told by the listeners of the program's own queue.
+  void Found(std::uint32_t seatName) {
+    if (!seatName_) seatName_ = seatName;  // the compositor's first seat, which Qt takes too
+  }
   void Bind(xdg_activation_v1* activation) { activation_ = activation; }
+  void Follow(std::uint32_t seatCapabilities);
   ActivationSources& Sources() { return sources_; }
 
  private:
@@ -49,7 +52,10 @@ class WaylandActivation {
 
   wl_display* display_;
   wl_event_queue* queue_ = nullptr;
+  std::optional<std::uint32_t> seatName_;
   wl_seat* seat_ = nullptr;
+  wl_pointer* pointer_ = nullptr;
+  wl_keyboard* keyboard_ = nullptr;
   xdg_activation_v1* activation_ = nullptr;
   ActivationSources sources_;
 };
