@@ -85,6 +85,35 @@ bool IsShownSurface(const void* surface) {
 
 }  // namespace
 
+// Qt hands a token found in XDG_ACTIVATION_TOKEN to its next activation instead of making one,
+// and takes it away; mutter ignores a token it never made, and KWin flags the window only if it
+// is not the active one, which the window under a closing menu still is.
+constexpr char kTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+constexpr char kIgnoredToken[] = "sightwords-menu-closed";
+
+class MenuChoiceWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // A choice closes the menu before the item's action runs, in this event.
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress)
+      qputenv(kTokenVariable, kIgnoredToken);
+    return false;
+  }
+};
+
+void KeepFromActivatingItsWindow(QMenu& menu) {
+  if (!WaylandActivation::Instance()) return;
+  menu.installEventFilter(new MenuChoiceWatch(&menu));
+  // The menu has gone: what Qt did not take must reach no later activation, nor a program
+  // started from here.
+  QObject::connect(&menu, &QMenu::aboutToHide, [] {
+    if (qgetenv(kTokenVariable) == kIgnoredToken) qunsetenv(kTokenVariable);
+  });
+}
+
 bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 wl_surface* SurfaceOf(QWindow& window) {

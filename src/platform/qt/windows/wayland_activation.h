@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QWindow>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,14 @@ class WaylandActivation {
   xdg_activation_v1* activation_ = nullptr;
   ActivationSources sources_;
 };
+
+// Keeps Qt from asking, as the menu closes on a choice made with the keys or the pointer, that
+// the window under it be activated again: Qt 6.4 gives the focus back to that window's widget,
+// and since its own focus is still on the closing menu, it asks the compositor with a token named
+// after the menu. Mutter refuses that token and flags the window, which the window chosen from
+// the menu covers a moment later: GNOME showed "... is ready" after Preferences chosen with the
+// keys. The compositor gives the window the keyboard back by itself.
+void KeepFromActivatingItsWindow(QMenu& menu);
 
 // True when the program is a Wayland client.
 bool OnWayland();
