@@ -22,10 +22,9 @@ namespace platform::qt {
 //
 // Qt 6.4 makes its token from the focused window and the seat's last serial, whatever event
 // that was: after a menu item chosen with the pointer it is the pointer's entry into the window
-// under the closed menu, which mutter does not count as the user's, and a window hidden in the
-// same moment (the title window at Play) is gone before the compositor looks at its token. So
-// the program follows the seat itself, on an event queue of its own beside Qt's, and makes the
-// token at once, while its source still has the focus.
+// under the closed menu, which mutter does not count as the user's. So the program follows the
+// seat itself, on an event queue of its own beside Qt's, and makes the token at once from the
+// surface that has the keyboard, while it still has it.
 class WaylandActivation {
  public:
   // The compositor's activation, or nullptr when the program is not on Wayland or the
