@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/events/error_relay.h"
+#include "platform/qt/windows/wayland_activation.h"
 
 namespace platform::qt {
 
@@ -52,6 +53,7 @@ QMenu* QtMenus::BuildMenu(const MenuItem& menu, QWidget* parent) {
   auto* built = new QMenu(QString::fromStdString(menu.Text()), parent);
   bindings_.emplace_back(&menu, built->menuAction());
   QObject::connect(built, &QMenu::aboutToShow, [this] { RunGuarded([this] { Update(); }); });
+  KeepFromActivatingItsWindow(*built);
   for (int i = 0; i < menu.Count(); ++i) {
     const MenuItem& item = menu.Item(i);
     if (item.Count() > 0)

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/qt/windows/cursors.h"
+#include "platform/qt/windows/wayland_activation.h"
 #include "platform/qt/windows/window_placement.h"
 
 namespace platform::qt {
@@ -87,7 +88,22 @@ void QtWindowPeer::Show() {
   // A minimised window stays minimised through show() and raise(), and X11 window managers
   // do not act on an activation request for a window that is not mapped.
   if (widget_->isMinimized()) widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  WaylandActivation* wayland = WaylandActivation::Instance();
+  // On the screen already, perhaps behind another window; one shown a moment ago is not yet.
+  bool onScreen = widget_->windowHandle() && widget_->windowHandle()->isExposed();
+  // Without activation, a Wayland compositor brings a window to the front only as it maps it:
+  // a window on the screen behind another is mapped anew.
+  if (!wayland && OnWayland() && onScreen && !widget_->isActiveWindow()) widget_->hide();
+  // Qt's own request on showing would come with a token the compositor may refuse.
+  widget_->setAttribute(Qt::WA_ShowWithoutActivating, wayland != nullptr);
   widget_->show();
+  if (wayland) {
+    // A compositor activates a window as it maps it. Mutter 43, asked to activate a window it
+    // has not mapped yet, loses the window's place in its stack ("stack_position >= 0" failed)
+    // and moved the game window seconds after it first appeared.
+    if (onScreen) wayland->Activate(*widget_->windowHandle());
+    return;
+  }
   widget_->raise();
   widget_->activateWindow();
 }

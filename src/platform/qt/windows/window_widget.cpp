@@ -63,6 +63,10 @@ void WindowWidget::RestoreSize() {
 
 bool WindowWidget::event(QEvent* event) {
   if (event->type() == QEvent::Show) states_.Watch(windowHandle());
+  // A Wayland compositor applies what it configured (mutter 43: the place it gave a window just
+  // mapped) only at the window's next frame, which a window at rest draws only when something in
+  // it changes: the game window moved seconds after it appeared, as the pointer reached its menus.
+  if (event->type() == QEvent::ActivationChange) update();
   if (event->type() == QEvent::WindowActivate && window_) {
     Window* window = window_;
     RunGuarded([window] { windows::Activated(*window); });
